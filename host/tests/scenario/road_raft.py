@@ -13,14 +13,17 @@ few centimetres span pixels: "对角线" over 80 x 500 mm places no raft, over 1
 edge along the first raft's edge on axis B from 2 to 3, shown while the pointer goes to 3 as a
 band of the template's width above the axis (the right button ends the line, a
 second one the command); a click beside that edge selects it, and the property pane names it
-基础倒角; its 高 typed over with 20 is refused on the prompt line ("高 20 不在 50～10000 之间"),
-400 staying. "生成模型" on the ribbon then asks
+基础倒角; its 高 typed over with 20 is held at the row's least height, 50, without a word on the
+prompt line. "生成模型" on the ribbon then asks
 for the foundation members under the name pattern JCTong1+; the pattern JC01++ typed there is
 asked under next, and a box over the rafts and the right button store their concrete solid,
 named JC1 (a "++" number is written without its leading zero), so that "生成模型" asks under
 JC2++ the next time. The solid lies on layer 4, which the plan shows only under
 图层4 or 图层0 (the project opens on 图层1): choosing 图层4 on the 开始 tab shows it white,
-outlined and hatched, over the rafts.
+outlined and hatched, over the rafts. Before the model, the 下柱墩 page's "放置" in rotation mode
+(F1): the point 5/B picked and "45度" typed at "输入角度/指定插入点" place a pier turned by 45°
+about its corner there, a diamond above the axis, where the unturned pier would stand square to
+its right (the model's box leaves it out).
 (Rafts give no formwork in this edition: "计算模板" over them finds no member to compute, so the
 road has no report.)
 """
@@ -57,6 +60,8 @@ def run(road):
     road.step("pit-150x150", small_pit, u, window, cell)
     road.step("chamfer", place_chamfer, u, window)
     u.shot(keep_as="chamfer")
+    road.step("pier-turned-45度", pier_turned_by_typed_angle, u, window)
+    u.shot(keep_as="pier_45")
     road.step("concrete-model", concrete_model, u, window)
     u.shot(keep_as="concrete_model")
     steps.quit_without_saving(road, window)
@@ -535,17 +540,19 @@ def place_chamfer(u, window):
             time.sleep(1)
             continue
         u.shot(keep_as="chamfer-picked")
-        # Its 高 typed as 20, below the row's 50～10000, is refused on the prompt line and the
-        # edge keeps the page's 400 (it was held at 50 without a word).
-        type_chamfer_height(u, window, "20")
-        steps.wait_status(u, "高 20 不在 50～10000 之间")
+        # Its 高 typed as 20, below the row's 50～10000, is held at 50 without a word.
+        type_chamfer_height(u, window, "20", "50")
+        screen = u.shot()
+        steps.expect(not u.find_text("不在", screen=screen, region=(0, screen.height - 40, screen.width, 40)),
+                     "nothing said on the prompt line of the height typed")
         return True
     raise steps.ScenarioError("no slope edge beside axis B between 2 and 3")
 
 
-def type_chamfer_height(u, window, text):
-    """The selected edge's row 高 typed over and Return, then Escape. The names 顶标高(m) and
-    底标高(m) above it hold a 高 too: the row's own name is the one at the name column's left."""
+def type_chamfer_height(u, window, text, shown):
+    """The selected edge's row 高 typed over and Return; the row then shows `shown`; then
+    Escape. The names 顶标高(m) and 底标高(m) above it hold a 高 too: the row's own name is the
+    one at the name column's left."""
     x, y, w, h = steps.view_region(u, window)
     u.wait_text("斜宽", region=PROPERTY_PANE)
     row = min(u.find_text("高", region=PROPERTY_PANE, every=True), key=lambda b: b.x)
@@ -555,10 +562,66 @@ def type_chamfer_height(u, window, text):
     u.type(text)
     u.key("Return")
     time.sleep(1)
+    # The row right of its name, the value column starting near the pane's middle.
+    value = (PROPERTY_PANE[0] + PROPERTY_PANE[2] // 3, row.y - 4, PROPERTY_PANE[2] * 2 // 3, row.height + 8)
+    u.wait_text(shown, region=value)
     u.shot(keep_as="chamfer-height-" + text)
     u.move(x + w // 2, y + 20)
     u.key("Escape")
     u.wait_no_text("基础倒角", region=PROPERTY_PANE)
+
+
+def pier_turned_by_typed_angle(u, window):
+    """The 下柱墩 page's "放置", F1 for 【旋转】, the point 5/B picked and "45度" typed at
+    "输入角度/指定插入点": the command takes the number the text begins with as degrees and
+    places the page's 3000 x 3000 pier with its insertion corner on 5/B, turned by 45°, then
+    asks for the next point in 【正常】 again, which Escape ends. Turned, the pier is a diamond standing on its
+    corner: its edge from the corner up to the left crosses the place 0.35 of an axis spacing
+    left of and above the point (or, turned the other way, right of and below it), where the
+    unturned pier has nothing; and the unturned pier's right side, an axis spacing right of the
+    point, stays empty."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    steps.zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+    p = grid.point("5/B")
+    s = grid.point("6/B")[0] - p[0]  # the axes lie 3000 apart: the pier's side
+    away = (x + w // 2, y + 20)
+    u.move(*away)
+    time.sleep(1)
+    before = u.shot()
+    u.click_text("下柱墩")
+    both = u.wait_text("对角放置")
+    place = [b for b in u.find_text("放置", every=True) if b.x + b.width < both.x + both.width // 2]
+    steps.expect(place, "the button 放置 left of 对角放置")
+    u.click(*min(place, key=lambda b: b.x).centre)
+    steps.wait_first_prompt(u, "指定点【正常】", away, (x + w // 3, y + h // 3))
+    u.key("F1")
+    steps.wait_prompt(u, "指定点【旋转】", away)
+    steps.click_snapped(u, p)
+    steps.wait_prompt(u, "输入角度/指定插入点", away)
+    # The driver types ASCII; 度 (U+5EA6) goes as its own key, which the X server maps for it.
+    u.type("45")
+    u.key("U5EA6")
+    u.key("Return")
+    # The next pier starts unturned, the mode back to 【正常】.
+    steps.wait_prompt(u, "指定点【正常】", away)
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("指定点", size=steps.PROMPT_SIZE)
+    time.sleep(1)
+    after = u.shot()
+    half = max(3, s // 12)
+    def box(dx, dy):  # dx right, dy up, in axis spacings
+        cx, cy = p[0] + int(dx * s), p[1] - int(dy * s)
+        return (cx - half, cx + half, cy - half, cy + half)
+    left_up = _changed(before, after, *box(-0.354, 0.354))
+    right_down = _changed(before, after, *box(0.354, -0.354))
+    square_side = _changed(before, after, *box(1.05, 0.5))
+    steps.expect(max(left_up, right_down) > half, "the turned pier's edge: %d above left, %d below right"
+                 % (left_up, right_down))
+    steps.expect(square_side <= half // 2, "the unturned pier's right side shows: %d" % square_side)
+    return left_up, right_down, square_side
 
 
 def click(u, point, snapped):

@@ -1,10 +1,12 @@
 """The raft's formwork road: a new project, 1层 made current, an axis grid, the family "基础"
 and its "筏板基础"; the panel's "对角线" draws a raft B1 over the axis points 1/C and 4/A, 9000 ×
-6000 with the panel's thickness 700; on the 下柱墩 page its sketch's length refuses 70000 in the message box "长度" ("100～60000 之间"),
+6000 with the panel's thickness 700; on the 下柱墩 page its sketch's length refuses 70000, which
+its 16 bits would wrap to 4464, in the message box "下柱墩" ("尺寸 70000 不在 0～65535 之间"),
 showing 3000 again; "放置", four spaces to hold the pier
 by its centre, and a click on 3/B place the page's pier 柱墩-1 (3000 × 3000, 300 under the raft,
 slopes of 300); a click inside the pier, within the raft's fill, selects the pier: the
-property pane lists its row 尺寸. Typed over there, "abc" is refused and the size stays;
+property pane lists its row 尺寸. Typed over there, "abc", which holds no three numbers, leaves
+the size as it stands;
 "2000x2000x300" is taken, one "撤销" brings 3000x3000x300 back, and typed once more it stays. "计算模型" on the ribbon builds the floor's foundation model and answers
 "模型已生成" in a box "模型"; "整层三维" from the south-west shows the raft's model, its top and
 two sides lit in different shades of its orange, and "关闭三维" the plan again; "计算模板" over the raft, and the report ("查看报表") exported,
@@ -58,7 +60,7 @@ def run(road):
     road.step("pier-sketch-refused", refuse_sketch_length, u, window)
     road.step("pier", place_pier, u, window, grid.point("3/B"))
     road.step("pier-picked", pick_pier, u, window, grid.point("3/B"))
-    road.step("pier-size-refused", type_pier_size, u, window, grid.point("3/B"), "abc", PIER_SIZE)
+    road.step("pier-size-no-numbers", type_pier_size, u, window, grid.point("3/B"), "abc", PIER_SIZE)
     road.step("pier-size-typed", type_pier_size, u, window, grid.point("3/B"), NEW_SIZE, NEW_SIZE)
     road.step("pier-size-undone", undo_pier_size, u, window, grid.point("3/B"))
     road.step("pier-size-typed-again", type_pier_size, u, window, grid.point("3/B"), NEW_SIZE, NEW_SIZE)
@@ -78,9 +80,9 @@ def run(road):
 
 def refuse_sketch_length(u, window):
     """The 下柱墩 page's sketch: its length 3000, under the pier's plan, clicked and typed over
-    with 70000, the edit ended by a click on the sketch above it: the message box "长度" refuses
-    it, naming the range 100～60000, and the sketch shows 3000 again, the pier then placed at
-    3000 × 3000."""
+    with 70000, the edit ended by a click on the sketch above it: the message box "下柱墩"
+    refuses it, a size its 16 bits cannot hold, naming the range 0～65535, and the sketch shows
+    3000 again, the pier then placed at 3000 × 3000."""
     # Here, not at the top: the values' road takes type_in_row from this one.
     import road_values
     u.click_text("下柱墩")
@@ -94,7 +96,7 @@ def refuse_sketch_length(u, window):
     time.sleep(0.5)
     u.type("70000")
     u.click(length.centre[0], length.centre[1] - 60)
-    road_values.expect_refusal(u, "长度", "长度 70000 不在", "100～60000 之间")
+    road_values.expect_refusal(u, "下柱墩", "尺寸 70000 不在", "0～65535 之间")
     u.wait_text("3000", region=(length.x - 20, length.y - 10, length.width + 40, length.height + 20),
                 size=SKETCH_SIZES)
 
@@ -180,7 +182,7 @@ def type_in_row(u, window, name, text, shown, keep_as):
 
 def type_pier_size(u, window, centre, text, shown):
     """The pier picked, its 尺寸 typed over in the property pane and Return: the pane then shows
-    `shown` (a text that is no size is refused and the old size stays); Escape clears it."""
+    `shown` (a text without three numbers leaves the size as it stands); Escape clears it."""
     u.click(centre[0] + 12, centre[1] + 12)
     return type_in_row(u, window, "尺寸", text, shown, "pier-size-" + text)
 

@@ -5,11 +5,11 @@ distance toward the pointer: x 10000, 6400 and 8400, y 8000 and 4000. On the pan
 "基础筏板" the 板厚 500 and "对角线" over the intersections x 0/y 8000 and x 10000/y 0 draw
 the raft B1, 10000 × 8000 × 500; on the 集水坑 page (坑深 1500 and 角度 45 as they stand)
 "对角线" over x 6400/y 4000 and x 8400/y 3000 draws the pit JSK1, 2000 × 1000, inside it; a
-click in its opening selects it, and its 坑深 typed over in the property pane, "abc" is
-refused (1500 stays), 70000 is refused on the prompt line ("坑深 70000 不在 100～65000 之间",
-1500 still staying) and 1000 is taken, which the quantities below are worked from (the
-panel's member list, "JSK1 1500" after the drawing, stays after "abc" and follows the edit);
-its 起坡偏移, the raft's 500, typed over as 12x is refused on the prompt line and stays 500; on
+click in its opening selects it, and its 坑深 typed over in the property pane as the row reads
+it, the number the text begins with held to 100～65000 without a word: "abc" gives 100 and
+70000 gives 65000, each followed by the panel's member list ("JSK1 1500" after the drawing),
+and 1000 is taken, which the quantities below are worked from; its 起坡偏移, the raft's 500,
+typed over as 12x is 20 (a leading number below 20 is the least offset) and then 500 again; on
 the 下柱墩 page "放置" puts the page's pier 柱墩-1 (3000 × 3000, 300 under the raft, slopes of
 300) by its centre on x 3000/y 3000. "计算模型" builds the floor's model ("模型已生成"),
 "整层三维" shows it, and "计算模板" over the whole view; the floor's reports 模板量 and 砼量,
@@ -42,8 +42,8 @@ gets none):
   × 0.42426 = 1.400 m² each; its top against the raft none: 9.0 + 4 × 1.400 = 14.6 m².
   Concrete 0.3 / 6 × (9.0 + 12.96 + 4 × 3.3 × 3.3) = 3.276 m³.
 
-Then the pit picked again: its 起坡角度 typed over, "abc" is refused (45 stays) and 60 is
-taken; "计算模板" once more gives JSK1 the faces of the steeper slopes, and one "撤销" brings
+Then the pit picked again: its 起坡角度 typed over, "abc" (no number, as 0) gives 90, 45 brings
+the page's angle back, and 60 is taken; "计算模板" once more gives JSK1 the faces of the steeper slopes, and one "撤销" brings
 45 back in the pane; "计算模板" then gives JSK1 its 45° figures again and the pit is drawn as
 before the edit. Worked by hand at 60°, the rest as
 above (the foot 3 × 2 and the rise of 1000 follow from the opening, the offset and the depth,
@@ -59,9 +59,9 @@ steeper pit's smaller slab, 4.154 × 3.154 less the opening = 11.102 m²: 78.0 �
 
 At the road's end the pit's drawn depth is double clicked and typed over in the view, close
 under the point it shares with the name: 1200 becomes the pit's 坑深 and its 编号 stays JSK1.
-The raft's thickness typed over in the view as 30000 is refused on the prompt line (beyond
-100～20000); the raft picked in its fill, its 顶标高(m) "abc3" is refused ("不是标高", 随层
-staying) and "-200" is 200 mm: "-0.200(2.800)".
+The raft's thickness typed over in the view as 30000 is held at 20000 without a word (the row
+then shows 20000); the raft picked in its fill, its 顶标高(m) "abc3", whose offset begins with no
+number, is 随层, nothing said, and "-200" is 200 mm: "-0.200(2.800)".
 """
 
 import os
@@ -92,7 +92,12 @@ RAFT_THICKNESS = "500"
 # The pit is drawn with the page's 坑深 and then takes its own in the property pane.
 PAGE_DEPTH = "1500"
 PIT_DEPTH = "1000"
+# The row holds a depth to 100～65000: a text without a number is 100.
+LEAST_DEPTH = "100"
+MOST_DEPTH = "65000"
 PAGE_ANGLE = "45"
+# A text without a number is an angle of 0, which the row takes as 90.
+UPRIGHT_ANGLE = "90"
 PIT_ANGLE = "60"
 # The depth typed over the drawn depth text at the road's end.
 IN_PLACE_DEPTH = "1200"
@@ -163,12 +168,12 @@ def run(road):
     road.step("pit", draw_pit, u, window, grid)
     u.shot(keep_as="pit")
     listed = road.step("pit-listed", pit_list_line, u, window)
-    road.step("pit-depth-refused", type_pit_depth, u, window, grid, "abc", PAGE_DEPTH)
-    road.step("pit-depth-beyond", type_pit_depth_beyond, u, window, grid)
-    road.step("pit-list-kept", expect_pit_list_line, u, window, listed, True)
+    road.step("pit-depth-no-number", type_pit_depth, u, window, grid, "abc", LEAST_DEPTH)
+    road.step("pit-list-follows-least", expect_pit_list_line, u, window, listed, False)
+    road.step("pit-depth-beyond", type_pit_depth, u, window, grid, "70000", MOST_DEPTH)
     road.step("pit-depth-typed", type_pit_depth, u, window, grid, PIT_DEPTH, PIT_DEPTH)
     road.step("pit-list-follows", expect_pit_list_line, u, window, listed, False)
-    road.step("pit-offset-refused", type_pit_offset_refused, u, window, grid)
+    road.step("pit-offset-least", type_pit_offset, u, window, grid)
     road.step("pier", road_raft_formwork.place_pier, u, window, grid.point(PIER_AT))
     u.shot(keep_as="pier")
     road.step("model", road_raft_formwork.build_model, u, window)
@@ -194,8 +199,8 @@ def run(road):
     # stand elsewhere again, seen where they run past the raft.
     grid = road.step("grid-whole-view", fitted_grid, u, window, xs, ys)
     drawn = road.step("pit-drawn", pit_look, u, window, grid)
-    road.step("pit-angle-refused", type_pit_angle, u, window, grid, "abc", PAGE_ANGLE)
-    road.step("pit-drawing-kept", expect_pit_look, u, window, grid, drawn, True)
+    road.step("pit-angle-no-number", type_pit_angle, u, window, grid, "abc", UPRIGHT_ANGLE)
+    road.step("pit-angle-back", type_pit_angle, u, window, grid, PAGE_ANGLE, PAGE_ANGLE)
     road.step("pit-angle-typed", type_pit_angle, u, window, grid, PIT_ANGLE, PIT_ANGLE)
     road.step("steep-quantities", quantities, road, window, "steep", EXPECTED_STEEP)
     road.step("pit-drawing-follows", expect_pit_look, u, window, grid, drawn, False)
@@ -205,8 +210,8 @@ def run(road):
     road.step("pit-drawing-back", expect_pit_look, u, window, grid, drawn, True)
     road.step("pit-depth-in-place", type_pit_depth_in_place, u, window, grid)
     road.step("raft-thickness-in-place-beyond", type_raft_thickness_in_place, u, window, grid)
-    road.step("raft-top-refused", type_raft_top, u, window, grid, "abc3", "随层")
-    steps.wait_status(u, "不是标高")
+    road.step("raft-top-no-number", type_raft_top, u, window, grid, "abc3", "随层")
+    road.step("raft-top-said-nothing", said_nothing, u)
     road.step("raft-top-millimetres", type_raft_top, u, window, grid, RAFT_TOP_TYPED, RAFT_TOP_SHOWN)
     steps.quit_without_saving(road, window)
 
@@ -216,14 +221,32 @@ def type_raft_thickness_in_place(u, window, grid):
     centred on its base line at the middle of the raft's box (5000, 4000), 300 high, and its
     thickness hangs from that point aligned top-left, as the pit's depth does: the click goes
     250 mm right of the point and 150 mm below it, inside the digits, clear of the pier (to
-    4800). 30000 is beyond the 板厚 of 100 to 20000 and refused on the prompt line, as the row
-    refuses it (it was held at 20000)."""
+    4800). 30000 is beyond the 板厚 of 100 to 20000 and held at 20000 without a word: the raft
+    picked in its fill then shows 20000 in its row."""
     sx = (grid.x[10000] - grid.x[0]) / 10000.0
     sy = (grid.y[8000] - grid.y[0]) / 8000.0
     column, row = grid.x[0] + 5000 * sx, grid.y[0] + 4000 * sy
     road_values_rows.type_in_place(u, window, (int(round(column + 250 * sx)), int(round(row - 150 * sy))),
                                    "30000", "raft-thickness-in-place")
-    steps.wait_status(u, "板厚(mm) 30000 不在 100～20000 之间")
+    said_nothing(u)
+    u.click(int(round(grid.x[0] + 1500 * sx)), int(round(grid.y[0] + 7000 * sy)))
+    pane = road_raft_formwork.PROPERTY_PANE
+    u.wait_for("板厚 20000 in the pane", lambda s: in_row(u, s, "板厚", "20000") or None)
+    u.shot(keep_as="raft-thickness-in-place-pane")
+    x, y, w, h = steps.view_region(u, window)
+    u.move(x + w // 2, y + 20)
+    u.key("Escape")
+    u.wait_no_text("板厚", region=pane)
+    return True
+
+
+def said_nothing(u):
+    """The prompt line says no refusal of a typed value."""
+    time.sleep(1)
+    screen = u.shot()
+    foot = (0, screen.height - 40, screen.width, 40)
+    for word in ("不在", "不是"):
+        steps.expect(not u.find_text(word, screen=screen, region=foot), "the prompt line says %s" % word)
     return True
 
 
@@ -274,8 +297,8 @@ def in_row(u, screen, name, value):
 
 def type_pit_angle(u, window, grid, text, shown):
     """The pit picked inside its opening, its 起坡角度 typed over in the property pane and
-    Return: the pane then shows `shown` (a text that is no angle is refused and the angle
-    stays); Escape clears it."""
+    Return: the pane then shows `shown`, the number the text begins with held to 20～90 (0, and
+    so a text without a number, is 90); Escape clears it."""
     (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
     u.click((x0 + x1) // 2, (y0 + y1) // 2)
     angle_row(u)
@@ -299,16 +322,19 @@ def angle_row(u, name="起坡角度"):
     return u.wait_text(name, region=pane)
 
 
-def type_pit_offset_refused(u, window, grid):
+def type_pit_offset(u, window, grid):
     """The pit picked inside its opening, its 起坡偏移 (the raft's 500, which the quantities are
-    worked from) typed over as 12x and Return: a text that is neither a number nor a formula in h
-    is refused on the prompt line, naming the row and the text, and the pane shows 500 again,
-    never keeping 12x as an offset of 12; the quantities below then show the 500 kept."""
+    worked from) typed over as 12x and Return: the number the text begins with, 12, is below the
+    least offset, and the pane shows 20, nothing said; 500 typed then gives the pit its 500
+    again, which the pit picked once more shows and the quantities below are worked from."""
     (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
     u.click((x0 + x1) // 2, (y0 + y1) // 2)
     angle_row(u, "起坡偏移")
-    road_raft_formwork.type_in_row(u, window, "起坡偏移", "12x", RAFT_THICKNESS, "pit-offset-12x")
-    steps.wait_status(u, "起坡偏移 “12x” 不是数或算式")
+    road_raft_formwork.type_in_row(u, window, "起坡偏移", "12x", "20", "pit-offset-12x")
+    said_nothing(u)
+    u.click((x0 + x1) // 2, (y0 + y1) // 2)
+    angle_row(u, "起坡偏移")
+    road_raft_formwork.type_in_row(u, window, "起坡偏移", RAFT_THICKNESS, RAFT_THICKNESS, "pit-offset-500")
     # Picked again, the pit's own row reads 500.
     u.click((x0 + x1) // 2, (y0 + y1) // 2)
     angle_row(u, "起坡偏移")
@@ -721,19 +747,11 @@ def expect_pit_list_line(u, window, before, same):
 
 def type_pit_depth(u, window, grid, text, shown):
     """A click inside the pit's opening selects the pit (not the raft round it); its 坑深 typed
-    over in the property pane and Return: the pane then shows `shown` (a text that is no depth
-    is refused and the depth stays); Escape clears it."""
+    over in the property pane and Return: the pane then shows `shown`, the number the text
+    begins with held to the row's 100～65000; Escape clears it."""
     (x0, y0), (x1, y1) = grid.point(PIT[0]), grid.point(PIT[1])
     u.click((x0 + x1) // 2, (y0 + y1) // 2)
     return road_raft_formwork.type_in_row(u, window, "坑深", text, shown, "pit-depth-" + text)
-
-
-def type_pit_depth_beyond(u, window, grid):
-    """A depth beyond the row's 100 to 65000 is refused on the prompt line, naming the row, the
-    text and the range, and the depth stays, never held at 65000."""
-    type_pit_depth(u, window, grid, "70000", PAGE_DEPTH)
-    steps.wait_status(u, "坑深 70000 不在 100～65000 之间")
-    return True
 
 
 def show_concrete(u, window):

@@ -7,15 +7,16 @@ takes a start point and three more points at the axis points 1/A, 2/A, 2/B and 1
 right click, and draws the node along them; "计算模板" over the node, and the report ("查看报表")
 exported: the node is listed with its formwork; then "节点转弧" picks the node's first piece
 and a third point below it, and the piece becomes an arc; last, a double click on the node's
-second piece opens its section in "编辑节点大样", whose "基准点" takes its point typed ("abc" refused on
-the prompt line and the point asked again, then "0,0"), and whose "确定" closes it; the project is saved:
+second piece opens its section in "编辑节点大样", whose "基准点" takes only a pick: "0,0" typed there
+ends the command, nothing said, and whose "确定" closes it; the project is saved:
 its 柱/柱设置.xml keeps the door covers the module holds for every edition, in the element
 人防设置 with the attributes in the order the file has always had (防护内, 防护外, 门梁顶,
 门梁底, 门槛顶, 门槛底, 两端) and the defaults 50, 50, 100, 50, 50, 100, 50. Before the arc, a click
-on the second piece selects the node and its "标高(m)" is typed over in the property pane: "abc"
-is refused on the prompt line ("标高(m) “abc” 不是标高"), the pane showing 随层 again; then
-1.001: the pane shows the offset as typed, 1.001 m = 1001 mm (not the 1000 that 1.001 × 1000
-toward zero would give in doubles), followed by the absolute elevation in brackets.
+on the second piece selects the node and its "标高(m)" is typed over in the property pane, read as
+the number of metres it begins with, cut to the millimetre, nothing said: "abc" begins with no
+number and is 随层; 1.2345 is 1234 mm, the pane showing 1.234; then 1.001: the pane shows the
+offset as typed, 1.001 m = 1001 mm (not the 1000 that 1.001 × 1000 toward zero would give in
+doubles), followed by the absolute elevation in brackets.
 
 The template "矩形" is 200 wide (x from -200 to 0): the node's band lies to the right of its
 path, below the piece from 1/A to 2/A on the screen, and the arc bends the piece downwards.
@@ -172,13 +173,17 @@ PROPERTY_PANE = (0, 690, 370, 240)
 OFFSET_TYPED = "1.001"
 
 
+# What each text typed over the node's 标高(m) shows in the pane, before its bracket.
+OFFSETS_TYPED = (("abc", "随层("), ("1.2345", "1.234("), (OFFSET_TYPED, OFFSET_TYPED + "("))
+
+
 def type_offset(u, window, grid):
     """A click inside the band of the second piece selects the node; its "标高(m)" typed over
-    in the property pane and Return: "abc" is refused on the prompt line and the pane shows
-    随层 again; then the pane shows the offset as typed; Escape clears it."""
+    in the property pane and Return, the pane then showing each text's level, nothing said on
+    the prompt line; Escape clears it."""
     x, y, w, _ = steps.view_region(u, window)
     (x0, y0), (_, y1) = grid.point(PATH[1]), grid.point(PATH[2])
-    for typed in ("abc", OFFSET_TYPED):
+    for typed, shown in OFFSETS_TYPED:
         u.click(x0 + 2, (y0 + y1) // 2)
         row = u.wait_text("标高(m)", region=PROPERTY_PANE)
         u.click(PROPERTY_PANE[0] + PROPERTY_PANE[2] * 3 // 4, row.centre[1])
@@ -187,18 +192,21 @@ def type_offset(u, window, grid):
         u.type(typed)
         u.key("Return")
         time.sleep(1)
-        if typed == "abc":
-            steps.wait_status(u, "标高(m) “abc” 不是标高")
-            u.wait_text("随层(", region=PROPERTY_PANE)
-            u.move(x + w // 2, y + 20)
-            u.key("Escape")
-            u.wait_no_text("标高(m)", region=PROPERTY_PANE)
-    u.wait_text(OFFSET_TYPED + "(", region=PROPERTY_PANE)
-    u.shot(keep_as="node-offset")
-    u.move(x + w // 2, y + 20)
-    u.key("Escape")
-    u.wait_no_text("标高(m)", region=PROPERTY_PANE)
+        u.wait_text(shown, region=PROPERTY_PANE)
+        said_nothing(u)
+        u.shot(keep_as="node-offset-" + typed)
+        u.move(x + w // 2, y + 20)
+        u.key("Escape")
+        u.wait_no_text("标高(m)", region=PROPERTY_PANE)
     return True
+
+
+def said_nothing(u):
+    """The prompt line says no refusal of a typed text."""
+    screen = u.shot()
+    foot = (0, screen.height - 40, screen.width, 40)
+    for word in ("不是", "不在"):
+        steps.expect(not u.find_text(word, screen=screen, region=foot), "the prompt line says %s" % word)
 
 
 EDIT_FORM = "编辑节点大样"
@@ -207,21 +215,17 @@ DOOR_COVERS = (("防护内", "50"), ("防护外", "50"), ("门梁顶", "100"), (
 
 
 def typed_base_point(u, form):
-    """The editor's "基准点" with its point typed: "abc" is refused on the prompt line and the
-    point asked again; "0,0", the section's own origin, ends the command (a refused text
-    would have ended it unasked, a point would not be asked again)."""
+    """The editor's "基准点": only a pick is its point, so "0,0" typed there, no point for this
+    command, ends it as a cancel does, and nothing is said on the prompt line."""
     x, y, w, h = form
     u.click_text("基准点", region=(x, y, w, 80))
     inside = (x + w // 2, y + h // 2)
     steps.wait_prompt(u, "指定基准点", inside)
-    u.type("abc")
-    u.key("Return")
-    steps.wait_status(u, "指定基准点：“abc”不是坐标", timeout=20)
-    steps.wait_prompt(u, "指定基准点", (inside[0] + 5, inside[1]))
     u.type("0,0")
     u.key("Return")
     u.move(inside[0] + 10, inside[1])
     u.wait_no_text("指定基准点", size=steps.PROMPT_SIZE)
+    said_nothing(u)
 
 
 def edit_node(u, grid):

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace nostrel {
 
@@ -12,10 +13,15 @@ std::wstring FormatElevationText(int offset, int floorTop);
 // FormatElevationText against the current floor's top.
 std::wstring FormatTopElevationText(int offset);
 
-// A level typed into a 顶标高(m) or 底标高(m) row, by the level rule for these rows (metres, or
-// millimetres for a whole number of 10 or more): `current` is the offset the row shows, counted
-// from `base`; the value kept is the offset plus `shift` (a member's height for a bottom row).
-// False when refused, the refusal said on the prompt line and *kept untouched; a rounding is said.
-bool TakeTypedElevation(const wchar_t* row, const wchar_t* text, int current, int base, int shift, int* kept);
+// A level typed into a 顶标高(m), 底标高(m) or 标高(m) row: the offset, or "随层" for 0, then the
+// absolute level in brackets, each in metres or millimetres (a number with a point, or below 10,
+// is metres: "3", "3.0" and "3000" are 3 m; "1.2345" is 1234 mm). A changed offset wins; an
+// offset left as `*stored` with a bracketed level gives the level less `floorTop`. An empty
+// text is 0. False, *stored untouched, for a text without brackets whose offset holds no digit:
+// the row's "no level" would set the member 2147 km up and overflow every level counted from it.
+bool ParseTopElevationText(std::wstring_view text, int* stored, int floorTop);
+// The same for a bottom row: the bracketed level is applied only when it differs from
+// `currentAbsolute`, and gives the level less `reference`.
+bool ParseElevationTextEx(std::wstring_view text, int* stored, int currentAbsolute, int reference);
 
 } // namespace nostrel

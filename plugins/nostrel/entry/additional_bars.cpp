@@ -4,12 +4,14 @@
 #include <climits>
 #include <cmath>
 #include <cwctype>
+#include <limits>
 
 #include "plugins/nostrel/calc/raft_group.h"
 #include "plugins/nostrel/calc/raft_number_pattern.h"
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/common/picked_point.h"
 #include "plugins/nostrel/entry/floor_rafts.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/raft/raft_bar_area.h"
@@ -20,7 +22,6 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
@@ -38,10 +39,11 @@ constexpr UINT kAddedBars = 1030;
 
 // The count in front of the notation and the notation's spacing; false without a spacing.
 bool ReadSpec(const std::wstring& text, int* count, int* spacing) {
+    // Every leading digit is the count's: a run beyond what an int holds is held there.
     std::size_t k = 0;
     long long n = 0;
-    while (k < text.size() && std::iswdigit(text[k]) && n < 100000)
-        n = n * 10 + (text[k++] - L'0');
+    for (; k < text.size() && text[k] >= L'0' && text[k] <= L'9'; ++k)
+        n = std::min<long long>(n * 10 + (text[k] - L'0'), std::numeric_limits<int>::max());
     *count = static_cast<int>(n);
     sys::RebarAltSpacingSpec spec;
     if (spec.Parse(text.c_str() + k) == nullptr) return false;
@@ -157,11 +159,11 @@ bool CreateAdditionalBars(sys::Database& database, RaftPanelSettings& page,
 void PickAdditionalBarPoints(sys::Editor& editor, ZrdAddRebar::AddJig& jig) {
     sys::PromptPointResult answer;
     sys::Point2d p;
-    if (!sys::AskPoint(editor, L"指定钢筋起点", nullptr, answer, &p)) return;
+    if (!AskPickedPoint(editor, L"指定钢筋起点", nullptr, answer, &p)) return;
     jig.AddPoint(p);
     for (const wchar_t* prompt : {L"指定钢筋终点", L"指定布筋范围起点", L"指定布筋范围终点"}) {
         sys::PromptPointResult next;
-        if (!sys::AskPoint(editor, prompt, &jig, next, &p)) return;
+        if (!AskPickedPoint(editor, prompt, &jig, next, &p)) return;
         jig.AddPoint(p);
     }
 }

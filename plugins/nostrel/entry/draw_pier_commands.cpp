@@ -6,6 +6,8 @@
 
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/common/picked_point.h"
+#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/pier_jig.h"
 #include "plugins/nostrel/entry/raft_form.h"
@@ -17,12 +19,11 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/plugin/notation_text.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
-#include "tolvek/sys/prompt/typed_prompt_angle.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -30,6 +31,7 @@ namespace nostrel {
 
 namespace {
 
+constexpr int kPicked = 1;
 constexpr int kDrawPierCommandsTyped = 2;
 constexpr int kKey = 3;
 constexpr int kSpaceKey = 32;
@@ -115,36 +117,22 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
             jig.rotateMode = jig.rotateMode != 0 ? 0 : 1;
             continue;
         }
-        sys::Point2d base;
-        if (!sys::PickedOrTypedPoint(answer, &base)) {
-            if (answer.Status() != kDrawPierCommandsTyped) break;
-            sys::RefuseTypedPoint(PierPointPrompt(jig.rotateMode != 0).c_str(), answer.TypedText());
-            continue;
-        }
-        jig.SetBasePoint(base);
+        // Only a pick places: anything else, a typed text too, ends the command.
+        if (answer.Status() != kPicked) break;
+        jig.SetBasePoint(sys::PlanPointOf(answer));
         sys::PromptPointResult last = answer;
         if (jig.rotateMode != 0) {
-            // A typed "x,y" is the point the pier turns toward; any other typed text an angle,
-            // and a text that is no angle is said and the angle asked again, not taken as 0°.
-            bool turned = false;
-            for (;;) {
-                last = sys::PromptPointResult();
-                editor.GetPoint(last, L"输入角度/指定插入点", &jig);
-                sys::Point2d towards;
-                if (sys::PickedOrTypedPoint(last, &towards)) {
-                    const sys::Point2d to = towards - jig.basePoint;
-                    if (to.x != 0 || to.y != 0) pier.SetRotation(to.Normalized().Angle());
-                    turned = true;
-                    break;
-                }
-                if (last.Status() != kDrawPierCommandsTyped || last.TypedText().empty()) break;
-                double degrees = 0.0;
-                if (!sys::TakeTypedDegrees(last.TypedText(), &degrees)) continue;
-                pier.SetRotation(degrees * kDegree);
-                turned = true;
+            // A picked point is the point the pier turns toward; a typed text the angle in
+            // degrees, the number at its start ("45度" is 45°, a text that is no number 0°).
+            editor.GetPoint(last, L"输入角度/指定插入点", &jig);
+            if (last.Status() == kPicked) {
+                const sys::Point2d to = sys::PlanPointOf(last) - jig.basePoint;
+                if (to.x != 0 || to.y != 0) pier.SetRotation(to.Normalized().Angle());
+            } else if (last.Status() == kDrawPierCommandsTyped && !last.TypedText().empty()) {
+                pier.SetRotation(LeadingNumber(last.TypedText().c_str()) * kDegree);
+            } else {
                 break;
             }
-            if (!turned) break;
         }
         // The numbered copy of the template brings the template's place and axes: the pier
         // keeps its own.
@@ -165,10 +153,9 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
             pier.yAxis = yAxis;
         }
         // A typed angle is kept: the pier stays on the base point, moved only to the reference
-        // point held; a point picked or typed places (or turns) it.
-        sys::Point2d placedAt;
-        if (sys::PickedOrTypedPoint(last, &placedAt))
-            jig.Apply(placedAt);
+        // point held; a point picked places (or turns) it.
+        if (last.Status() == kPicked)
+            jig.Apply(sys::PlanPointOf(last));
         else if (jig.insertionMode != 0)
             jig.InsertionOffset(nullptr, true);
         if (AddToFloor(database, pier)) ++placed;
@@ -194,10 +181,10 @@ int PierRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPa
     for (;;) {
         sys::PromptPointResult start;
         sys::Point2d at;
-        if (!sys::AskPoint(editor, L"指定起点", nullptr, start, &at)) break;
+        if (!AskPickedPoint(editor, L"指定起点", nullptr, start, &at)) break;
         jig.SetBasePoint(at);
         sys::PromptPointResult end;
-        if (!sys::AskPoint(editor, L"指定终点", &jig, end, &at)) break;
+        if (!AskPickedPoint(editor, L"指定终点", &jig, end, &at)) break;
         const sys::Bound2d box(jig.basePoint, at);
         const bool recognise = NumberPier(pier, panel);
         if (recognise) ReadSpecsFromDrawing(pier, pier.xAxis.Angle(), editor, box);

@@ -3,6 +3,7 @@
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/common/picked_point.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
@@ -12,7 +13,6 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/plugin/host_document.h"
@@ -85,7 +85,7 @@ int PlaceChamferLoop(sys::Editor& editor, sys::Database& database, const RaftPan
         for (;;) {
             sys::PromptPointResult answer;
             sys::Point2d at;
-            if (!sys::AskPoint(editor, L"指定位置点", &jig, answer, &at)) break;
+            if (!AskPickedPoint(editor, L"指定位置点", &jig, answer, &at)) break;
             jig.AddPoint(at);
         }
         if (jig.points.empty()) break;

@@ -365,13 +365,10 @@ void RaftForm::SetPierValue(std::uint16_t id, const wchar_t* text, void* form, u
         self->RepaintSketches();
         return;
     }
-    const ui::TypedNumber read =
+    const std::wstring refused =
         SetPierSketchValue(id, text, self->settings.pierTemplate, &self->settings.recognizePierSpecs);
     self->RepaintSketches();
-    if (!read.taken)
-        MessageBoxW(self->Hwnd(), read.message.c_str(), PierSketchSizeName(id), MB_OK | MB_ICONWARNING);
-    else if (!read.message.empty())
-        if (sys::Application* app = Host()) app->ShowPrompt(read.message.c_str());
+    if (!refused.empty()) MessageBoxW(self->Hwnd(), refused.c_str(), L"下柱墩", MB_OK | MB_ICONWARNING);
 }
 
 int RaftForm::GetChamferValue(std::uint16_t id, void* form, wchar_t* buffer) {
@@ -384,12 +381,8 @@ int RaftForm::GetChamferValue(std::uint16_t id, void* form, wchar_t* buffer) {
 void RaftForm::SetChamferValue(std::uint16_t id, const wchar_t* text, void* form, ui::ShapeControl::ManageShape*) {
     auto* self = static_cast<RaftForm*>(form);
     if (self == nullptr) return;
-    const ui::TypedNumber read = SetChamferSketchValue(id, text, self->settings.chamfer);
+    SetChamferSketchValue(id, text, self->settings.chamfer);
     self->RepaintSketches();
-    if (!read.taken)
-        MessageBoxW(self->Hwnd(), read.message.c_str(), ChamferSketchValueName(id, text), MB_OK | MB_ICONWARNING);
-    else if (!read.message.empty())
-        if (sys::Application* app = Host()) app->ShowPrompt(read.message.c_str());
 }
 
 void RaftForm::SaveSettings() {
@@ -508,7 +501,7 @@ void RaftForm::TakePickedText(LPARAM text) {
         TakeBoxes();
         const std::wstring said = ApplyPickedText(settings, t.target, reinterpret_cast<const wchar_t*>(text));
         ShowSettings();
-        // The pick is made in the drawing: its refusal or rounding is said on the prompt line.
+        // The pick is made in the drawing: its refusal is said on the prompt line.
         if (!said.empty())
             if (sys::Application* app = Host()) app->ShowPrompt(said.c_str());
         return;
@@ -527,28 +520,6 @@ ui::Button* RaftForm::PageButton(int page, int index) {
 void RaftForm::FinishEdit(ui::TextBox& box) { OnBoxEdited(&box, nullptr); }
 
 void RaftForm::OnBoxEdited(ui::Control* sender, void*) {
-    struct NumberRule {
-        int page;
-        int row;
-        const ui::NumberField* field;
-        const std::wstring* kept; // what the box held: TakeBoxes keeps it until the edit is taken
-    };
-    const NumberRule numbers[] = {
-        {kRaftPage, kRaftThickness, &kThicknessField, &settings.raftThickness},
-        {kRaftPage, kRaftElevation, &kElevationField, &settings.raftElevation},
-        {kPitPage, kPitDepth, &kPitDepthField, &settings.pitDepth},
-        {kPitPage, kPitAngle, &kPitAngleField, &settings.pitAngle},
-    };
-    for (const NumberRule& rule : numbers) {
-        ui::TextBox* box = Box(rule.page, rule.row);
-        if (box == nullptr || sender != box) continue;
-        const NumberBoxEdit edit = CheckNumberText(*rule.field, BoxText(*box).c_str(), *rule.kept);
-        box->SetText(edit.shown.c_str());
-        if (!edit.taken)
-            MessageBoxW(Hwnd(), edit.message.c_str(), rule.field->name, MB_OK | MB_ICONWARNING);
-        else if (!edit.message.empty())
-            if (sys::Application* app = Host()) app->ShowPrompt(edit.message.c_str());
-    }
     using Check = std::wstring (*)(const wchar_t*);
     struct Rule {
         int page;
@@ -556,9 +527,11 @@ void RaftForm::OnBoxEdited(ui::Control* sender, void*) {
         Check check;
     };
     static constexpr Rule kRules[] = {
-        {kRaftPage, kRaftTop, CheckBarPairText},    {kRaftPage, kRaftMiddle, CheckMiddleBarsText},
-        {kRaftPage, kRaftBottom, CheckBarPairText}, {kPitPage, kPitBottom, CheckBarPairText},
-        {kPitPage, kPitMouth, CheckMouthBarsText},  {kAddBarPage, kAddBarSpec, CheckAddBarSpecText},
+        {kRaftPage, kRaftThickness, CheckThicknessText}, {kRaftPage, kRaftElevation, CheckElevationText},
+        {kPitPage, kPitDepth, CheckPitDepthText},        {kPitPage, kPitAngle, CheckPitAngleText},
+        {kRaftPage, kRaftTop, CheckBarPairText},         {kRaftPage, kRaftMiddle, CheckMiddleBarsText},
+        {kRaftPage, kRaftBottom, CheckBarPairText},      {kPitPage, kPitBottom, CheckBarPairText},
+        {kPitPage, kPitMouth, CheckMouthBarsText},       {kAddBarPage, kAddBarSpec, CheckAddBarSpecText},
     };
     for (const Rule& rule : kRules) {
         ui::TextBox* box = Box(rule.page, rule.row);

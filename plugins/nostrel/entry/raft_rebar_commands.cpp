@@ -7,13 +7,13 @@
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/module_state.h"
+#include "plugins/nostrel/common/picked_point.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -83,10 +83,10 @@ bool RunRaftAngle(sys::Editor& editor, sys::Database& database) {
     if (!edgeMode) {
         sys::PromptPointResult first;
         sys::Point3d a;
-        if (!sys::AskPointPlain(editor, L"指定起点", first, &a)) return false;
+        if (!AskPickedPointPlain(editor, L"指定起点", first, &a)) return false;
         sys::PromptPointResult second;
         sys::Point3d b;
-        if (!sys::AskPointFrom(editor, L"指定终点", &a, second, &b)) return false;
+        if (!AskPickedPointFrom(editor, L"指定终点", &a, second, &b)) return false;
         from = sys::PlanPoint(a);
         to = sys::PlanPoint(b);
     }

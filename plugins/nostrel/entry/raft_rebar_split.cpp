@@ -7,6 +7,7 @@
 
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -18,7 +19,6 @@
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
 
@@ -43,9 +43,6 @@ bool HalvesOf(const ZrdAddRebar& o) {
         if ((g.flags & (G::kExplicitRange | G::kOnPlane)) != 0) return false;
     return true;
 }
-
-// 0 halves the object; a count it has no bars for splits nothing.
-constexpr ui::NumberField kCountField{L"分割数量", 0.0, 2147483647.0, 0, nullptr};
 
 } // namespace
 
@@ -93,9 +90,9 @@ bool RunRaftRebarSplit(sys::Editor& editor, sys::Database& database) {
     for (;;) {
         editor.GetEntity(picked, SplitPrompt(count).c_str(), kRaftRebarSplitRebarFilter);
         if (picked.Status() != kRaftRebarSplitTyped) break;
-        const ui::TypedNumber typed = ui::ReadTypedNumber(kCountField, picked.TypedText());
-        if (!typed.message.empty()) sys::ShowHostPrompt(typed.message.c_str());
-        if (typed.taken) count = static_cast<int>(typed.value);
+        // The number at the start of the text cut to a whole count; a negative count or no
+        // number halves the object.
+        count = std::max(LeadingWhole(picked.TypedText().c_str()), 0);
     }
     if (picked.Status() != kRaftRebarSplitPicked) return false;
     sys::Transaction* transaction = database.BeginTransaction();

@@ -1,6 +1,10 @@
 #include "plugins/nostrel/forms/pier_sketch_values.h"
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
+
+#include "plugins/nostrel/common/typed_leading_number.h"
 
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
@@ -20,19 +24,8 @@ int SlopeIndex(int id) {
     }
 }
 
-// The pier's sides and depth, as its 尺寸 row reads them.
-constexpr ui::NumberField kWidthField{L"宽度", 100.0, 60000.0, 0, L"mm"};
-constexpr ui::NumberField kLengthField{L"长度", 100.0, 60000.0, 0, L"mm"};
-constexpr ui::NumberField kDepthField{L"深度", 100.0, 60000.0, 0, L"mm"};
-
-const ui::NumberField* SizeField(int id) {
-    switch (id) {
-    case 3: return &kWidthField;
-    case 4: return &kLengthField;
-    case 6: return &kDepthField;
-    default: return nullptr;
-    }
-}
+// The widest side the 16-bit sizes hold: 70000 would wrap to a pier of 4464.
+constexpr double kMostSize = 65535.0;
 
 std::uint16_t* SizeOf(int id, ZrdZD& pier) {
     switch (id) {
@@ -72,31 +65,25 @@ bool GetPierSketchValue(int id, const ZrdZD& pier, bool recognize, std::wstring*
     }
 }
 
-const wchar_t* PierSketchSizeName(int id) {
-    if (SlopeIndex(id) >= 0) return L"放坡宽度";
-    const ui::NumberField* field = SizeField(id);
-    return field != nullptr ? field->name : L"";
-}
-
-ui::TypedNumber SetPierSketchValue(int id, const wchar_t* text, ZrdZD& pier, bool* recognize) {
-    ui::TypedNumber done;
-    done.taken = true;
-    if (text == nullptr) return done;
-    if (const ui::NumberField* field = SizeField(id)) {
-        const ui::TypedNumber read = ui::ReadTypedNumber(*field, text);
-        if (read.taken) *SizeOf(id, pier) = static_cast<std::uint16_t>(read.value);
-        return read;
+std::wstring SetPierSketchValue(int id, const wchar_t* text, ZrdZD& pier, bool* recognize) {
+    if (text == nullptr) return {};
+    if (std::uint16_t* size = SizeOf(id, pier)) {
+        // The size whatever its sign, cut to whole millimetres.
+        const double typed = std::fabs(std::trunc(LeadingNumber(text)));
+        if (typed > kMostSize) return std::wstring(L"尺寸 ") + text + L" 不在 0～65535 之间，请重新输入";
+        *size = static_cast<std::uint16_t>(typed);
+        return {};
     }
     const int slope = SlopeIndex(id);
     if (slope >= 0) {
         const bool all = text[0] == L'=';
-        const ui::TypedNumber run = pier.ParseSlopeWidth(all ? text + 1 : text);
-        if (!run.taken) return run;
+        const std::optional<int> run = pier.ParseSlopeWidth(all ? text + 1 : text);
+        if (!run) return ZrdZD::SlopeWidthRefusal(text);
         if (all)
-            pier.SetAllSlopeWidths(static_cast<int>(run.value));
+            pier.SetAllSlopeWidths(*run);
         else
-            pier.slopeWidth[static_cast<std::size_t>(slope)] = static_cast<std::uint16_t>(run.value);
-        return run;
+            pier.slopeWidth[static_cast<std::size_t>(slope)] = static_cast<std::uint16_t>(*run);
+        return {};
     }
     switch (id) {
     case 1: pier.SetBarsFromText(text, 16); break;
@@ -108,7 +95,7 @@ ui::TypedNumber SetPierSketchValue(int id, const wchar_t* text, ZrdZD& pier, boo
         break;
     default: break;
     }
-    return done;
+    return {};
 }
 
 } // namespace nostrel

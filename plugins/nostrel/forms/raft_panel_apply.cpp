@@ -1,12 +1,13 @@
 #include "plugins/nostrel/forms/raft_panel_apply.h"
 
 #include "plugins/nostrel/calc/raft_number_pattern.h"
+#include "plugins/nostrel/common/typed_leading_number.h"
+#include "plugins/nostrel/forms/raft_panel_edit_check.h"
+#include "plugins/nostrel/forms/raft_panel_settings.h"
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
-#include "plugins/nostrel/forms/raft_panel_edit_check.h"
-#include "plugins/nostrel/forms/raft_panel_settings.h"
 
 namespace nostrel {
 
@@ -19,11 +20,13 @@ std::wstring Cut(const std::wstring& text, std::size_t n) {
     return text.substr(0, n);
 }
 
-std::optional<std::wstring> PickedNumber(const ui::NumberField& field, const wchar_t* text, std::wstring* said) {
-    const NumberBoxEdit edit = CheckNumberText(field, text, std::wstring());
-    if (said) *said = edit.message;
-    if (!edit.taken) return std::nullopt;
-    return edit.shown;
+// A thickness or depth picked from the drawing: a negative number counts as 0, and 0 is refused
+// with what was picked, the box keeping its own.
+std::optional<std::wstring> PickedSize(const wchar_t* box, const wchar_t* text, std::wstring* said) {
+    const int size = LeadingWhole(text);
+    if (size > 0) return std::to_wstring(size);
+    if (said) *said = std::wstring(box) + L" “" + text + L"” 不是大于 0 的数，未填入";
+    return std::nullopt;
 }
 
 } // namespace
@@ -64,9 +67,12 @@ std::optional<std::wstring> RewritePickedText(PickTarget target, const wchar_t* 
     if (said) said->clear();
     if (text == nullptr) return std::nullopt;
     switch (target) {
-    case PickTarget::kRaftThickness: return PickedNumber(kThicknessField, text, said);
-    case PickTarget::kPitDepth: return PickedNumber(kPitDepthField, text, said);
-    case PickTarget::kRaftElevation: return PickedNumber(kElevationField, text, said);
+    case PickTarget::kRaftThickness:
+        return PickedSize(L"板厚", text, said);
+    case PickTarget::kPitDepth:
+        return PickedSize(L"坑深", text, said);
+    case PickTarget::kRaftElevation:
+        return std::to_wstring(LeadingWhole(text));
     case PickTarget::kAddBarSpec: {
         const sys::RebarAltSpacingSpec spec = sys::RebarAltSpacingSpec::FromText(text);
         if (!IsValidAltSpec(spec)) return std::nullopt;

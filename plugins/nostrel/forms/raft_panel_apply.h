@@ -41,10 +41,11 @@ enum class PickTarget {
 };
 
 // The box's new text for a picked text; nothing when the box stays as it is. A number box
-// reads the text as one typed into it: a refusal (the box, the text, its range) or a rounding
-// goes into *said when given.
+// takes the number at the start of the text cut to a whole number: 标高 with its sign, 板厚 and
+// 坑深 with a negative number as 0. A thickness or depth of 0 is refused (a raft or pit of
+// nothing), its refusal going into *said when given.
 std::optional<std::wstring> RewritePickedText(PickTarget target, const wchar_t* text, std::wstring* said = nullptr);
-// Puts a picked text into its box of settings; returns the refusal or the rounding to say.
+// Puts a picked text into its box of settings; returns the refusal to say.
 std::wstring ApplyPickedText(RaftPanelSettings& settings, PickTarget target, const wchar_t* text);
 
 } // namespace nostrel

@@ -1,6 +1,10 @@
 #include "plugins/nostrel/forms/raft_panel_edit_check.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cwchar>
+
+#include "plugins/nostrel/common/typed_leading_number.h"
 
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
@@ -38,11 +42,28 @@ std::wstring AltSpecText(const sys::RebarAltSpacingSpec& spec) {
     return buffer;
 }
 
+// The number cut to a whole number whatever its sign, held to low..high.
+int AbsoluteWhole(const wchar_t* text, int low, int high) {
+    const double whole = std::fabs(std::trunc(LeadingNumber(Trimmed(text).c_str())));
+    return static_cast<int>(std::clamp(whole, static_cast<double>(low), static_cast<double>(high)));
+}
+
 } // namespace
 
-NumberBoxEdit CheckNumberText(const ui::NumberField& field, const wchar_t* text, const std::wstring& kept) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, Trimmed(text));
-    return NumberBoxEdit{read.taken, read.taken ? ui::FieldNumberText(field, read.value) : kept, read.message};
+std::wstring CheckThicknessText(const wchar_t* text) {
+    return std::to_wstring(AbsoluteWhole(text, 50, 65000));
+}
+
+std::wstring CheckElevationText(const wchar_t* text) {
+    return std::to_wstring(LeadingWhole(Trimmed(text).c_str()));
+}
+
+std::wstring CheckPitDepthText(const wchar_t* text) {
+    return std::to_wstring(AbsoluteWhole(text, 100, 65000));
+}
+
+std::wstring CheckPitAngleText(const wchar_t* text) {
+    return std::to_wstring(LeadingWhole(Trimmed(text).c_str(), 20, 90));
 }
 
 std::wstring CheckBarPairText(const wchar_t* text) {

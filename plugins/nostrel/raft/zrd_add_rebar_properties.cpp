@@ -164,7 +164,7 @@ bool ZrdAddRebar::SetProperty(const wchar_t* name, sys::Variant* value) {
     }
     if (n == L"标高(m)") {
         int v = TopElevation();
-        if (!TakeTypedElevation(L"标高(m)", text, v, FloorTopElevation(0), 0, &v)) return false;
+        if (!ParseTopElevationText(text, &v, FloorTopElevation(0))) return false;
         if (RebarKind() != 13) v += FloorElevation(BlockId());
         if (std::fabs(firstStart.z - lastStart.z) > 1) {
             const double rise = std::trunc(std::fabs(firstStart.z - lastStart.z));

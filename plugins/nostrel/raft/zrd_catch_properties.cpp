@@ -1,17 +1,17 @@
-// The sump pit in the property pane and its texts typed over the drawing: each number read by
-// the one rule for typed numbers and answered with what was stored, per-edge slope settings
-// kept only while they differ.
+// The sump pit in the property pane and its texts typed over the drawing: each number the
+// decimal at the start of the text, cut and held to its limits (no number reads as 0) and
+// answered with what was stored, per-edge slope settings kept only while they differ.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cwchar>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/raft/typed_rows.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -19,8 +19,6 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/ui/text/expression_evaluator.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
 
@@ -34,7 +32,11 @@ constexpr int kDepthMax = 65000;
 constexpr int kAngleMin = 20;
 constexpr int kAngleMax = 90;
 constexpr int kThicknessMax = 65000;
-constexpr int kZrdCatchPropertiesLeastOffset = 20;
+constexpr int kLeastThickness = 100;
+
+constexpr int kLeastOffset = 20;
+constexpr int kLeastCover = 10;
+constexpr int kMostCover = 250;
 
 void Row(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
          const wchar_t* hint, const wchar_t* choices) {
@@ -53,40 +55,10 @@ int ProjectBottomCover() {
     return value;
 }
 
-// The pit's rows by the one rule for typed numbers: their own ranges, a number outside them or
-// no number refused on the prompt line with the row, the text and the range.
-constexpr ui::NumberField kDepthField{L"坑深", kDepthMin, kDepthMax, 0, L"mm"};
-constexpr ui::NumberField kAngleField{L"起坡角度", kAngleMin, kAngleMax, 0, nullptr};
-constexpr ui::NumberField kThicknessField{L"板厚", 100.0, kThicknessMax, 0, L"mm"};
-constexpr ui::NumberField kCoverField{L"底保护层", 10.0, 250.0, 0, L"mm"};
-constexpr ui::NumberField kOffsetField{L"起坡偏移", kZrdCatchPropertiesLeastOffset, 2147483647.0, 0, L"mm"};
-
-// A slope offset as the pit keeps it: a number in whole millimetres, or a formula in h, the
-// pit's depth, whose value at the pit's depth lies in the offset's range; kept as typed.
-// Empty when refused, the refusal (the row, the text, the range) said on the prompt line.
-std::optional<std::wstring> TypedSlopeOffset(std::wstring_view text, int depth) {
-    constexpr ui::NumberField kAnyNumber{L"", -1e300, 1e300, 0, L"mm"};
-    const std::wstring range = ui::FieldNumberText(kOffsetField, kOffsetField.low) + L"～" +
-                               ui::FieldNumberText(kOffsetField, kOffsetField.high);
-    const std::wstring name = kOffsetField.name;
-    if (ui::ReadTypedNumber(kAnyNumber, text).taken || text.find_first_not_of(L" \t\u3000") == std::wstring_view::npos) {
-        const std::optional<double> number = sys::ReadTypedNumberAloud(kOffsetField, text);
-        if (!number) return std::nullopt;
-        return ui::FieldNumberText(kOffsetField, *number);
-    }
-    const std::wstring typed(text);
-    sys::ExpressionVariables variables;
-    sys::SetExpressionVariable(variables, "h", depth);
-    const double value = sys::EvaluateExpression(variables, typed.c_str(), &sys::ExpressionBuiltinFunction);
-    std::wstring said;
-    if (value == DBL_MAX || !std::isfinite(value))
-        said = name + L" “" + typed + L"” 不是数或算式（h 为坑深），请输入 " + range + L" 之间的数";
-    else if (!(value >= kOffsetField.low && value < kOffsetField.high + 1.0))
-        said = name + L" " + typed + L" 为 " + ui::FieldNumberText(kOffsetField, std::trunc(value)) + L"，不在 " + range +
-               L" 之间，请重新输入";
-    if (said.empty()) return typed;
-    sys::ShowHostPrompt(said.c_str());
-    return std::nullopt;
+// A slope offset as the pit keeps it: as typed (a number or a formula in h, the pit's depth)
+// when the number at its start is at least the least offset, else `least`.
+std::wstring TypedSlopeOffset(const std::wstring& text, const wchar_t* least) {
+    return LeadingNumber(text.c_str()) >= kLeastOffset ? text : std::wstring(least);
 }
 
 int LimitedAngle(long n) {
@@ -218,23 +190,20 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
         FormatRebarLayerList(&text, rebarLayers, group);
         Answer(value, text);
     } else if (n == L"板厚") {
-        // 0 means the thickness of the raft that holds the pit.
-        long t = 0;
-        if (!IsZeroOrWord(v, L"按所在板")) {
-            const std::optional<double> typed = sys::ReadTypedNumberAloud(kThicknessField, v);
-            if (!typed) return false;
-            t = static_cast<long>(*typed);
+        // 0 means the thickness of the raft that holds the pit, and so does a thickness below 100.
+        int t = LeadingWhole(v.c_str(), std::numeric_limits<int>::min(), kThicknessMax);
+        if (t < 0) {
+            // No thickness is below 0: stored, it would wrap to a slab of 65 m around the pit.
+            sys::ShowHostPrompt((L"板厚 " + v + L" 不在 0～65000 之间，请重新输入").c_str());
+            return false;
         }
+        if (t < kLeastThickness) t = 0;
         slabThickness = static_cast<std::uint16_t>(t);
         Answer(value, t == 0 ? std::wstring(L"按所在板") : std::to_wstring(t));
         InvalidateModel(true);
     } else if (n == L"底保护层") {
-        long c = 0;
-        if (!IsZeroOrWord(v, L"按设置")) {
-            const std::optional<double> typed = sys::ReadTypedNumberAloud(kCoverField, v);
-            if (!typed) return false;
-            c = static_cast<long>(*typed);
-        }
+        int c = LeadingWhole(v.c_str(), std::numeric_limits<int>::min(), kMostCover);
+        if (c < kLeastCover) c = 0;
         bottomCover = static_cast<std::uint8_t>(c);
         wchar_t cover[40] = {};
         if (bottomCover == 0)
@@ -245,22 +214,16 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"编号") {
         this->number = v;
     } else if (n == L"起坡偏移") {
-        const std::optional<std::wstring> offset = TypedSlopeOffset(v, depth);
-        if (!offset) return false;
-        slopeOffset = *offset;
+        slopeOffset = TypedSlopeOffset(v, L"20");
         Answer(value, slopeOffset);
         InvalidateModel(true);
     } else if (n == L"坑深") {
-        const std::optional<double> typed = sys::ReadTypedNumberAloud(kDepthField, v);
-        if (!typed) return false;
-        SetDepth(static_cast<int>(*typed));
+        SetDepth(LeadingWhole(v.c_str()));
         Answer(value, std::to_wstring(depth));
         InvalidateModel(true);
     } else if (n == L"起坡角度") {
         const bool all = !v.empty() && v[0] == L'=';
-        const std::optional<double> typed = sys::ReadTypedNumberAloud(kAngleField, std::wstring_view(v).substr(all ? 1 : 0));
-        if (!typed) return false;
-        SetDefaultAngle(static_cast<int>(*typed), all);
+        SetDefaultAngle(LeadingWhole(v.c_str() + (all ? 1 : 0)), all);
         Answer(value, std::to_wstring(slopeAngle));
         InvalidateModel(true);
     } else {
@@ -274,9 +237,7 @@ void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
     const int key = field & 0xFFF;
     if (key == 1002) {
         // The depth and the angles typed over the drawing are read as their rows are.
-        const std::optional<double> typed = sys::ReadTypedNumberAloud(kDepthField, text);
-        if (!typed) return;
-        SetDepth(static_cast<int>(*typed));
+        SetDepth(LeadingWhole(text));
         InvalidateModel(true);
         return;
     }
@@ -290,9 +251,7 @@ void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
     std::wstring value = all ? text + 1 : text;
     if ((field & 0xF000) != 0) {
         if (value.size() > 254) value.resize(254);
-        const std::optional<std::wstring> offset = TypedSlopeOffset(value, depth);
-        if (!offset) return;
-        value = *offset;
+        value = TypedSlopeOffset(value, L"50");
         if (all) {
             SetDefaultOffset(value.c_str(), true);
         } else {
@@ -302,9 +261,7 @@ void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
             NormaliseOffsets();
         }
     } else {
-        const std::optional<double> typed = sys::ReadTypedNumberAloud(kAngleField, value);
-        if (!typed) return;
-        const int angle = static_cast<int>(*typed);
+        const int angle = LeadingWhole(value.c_str());
         if (all) {
             SetDefaultAngle(angle, true);
         } else {

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <limits>
 #include <new>
 
 #include "plugins/nostrel/common/elevation_text.h"
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/floor_levels.h"
+#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/raft_top_and_outline.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
@@ -24,7 +26,6 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/property_categories.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -40,17 +41,7 @@ int Truncated(double v) {
     return v > -2147483648.0 && v < 2147483647.0 ? static_cast<int>(v) : 0;
 }
 
-constexpr ui::NumberField kHeightField{L"高", 50.0, kMaxSize, 0, L"mm"};
-constexpr ui::NumberField kWidthField{L"宽", 0.0, kMaxSize, 0, L"mm"};
-constexpr ui::NumberField kSlopeWidthField{L"斜宽", 0.0, kMaxSize, 0, L"mm"};
-constexpr ui::NumberField kSlopeAngleField{L"斜宽", 20.0, 90.0, 0, L"°"};
-
-// With neither a width nor a slope the edge has no section.
-ui::TypedNumber NoSection(ui::TypedNumber read, const wchar_t* name, const wchar_t* text) {
-    read.taken = false;
-    read.message = std::wstring(name) + L" “" + text + L"” 会使 宽 与 斜宽 都为 0，倒角没有截面，请重新输入";
-    return read;
-}
+constexpr int kLeastHeight = 50;
 
 int FinishLabel(wchar_t* out, int n) {
     if (n >= 0) return n;
@@ -268,47 +259,30 @@ void ZrdDJ::SetSlopeAngle(int angle) {
     slopeWidth = static_cast<std::uint16_t>(std::clamp(Truncated(run), 0, 65535));
 }
 
-ui::TypedNumber ZrdDJ::SetHeightText(const wchar_t* text) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(kHeightField, text != nullptr ? text : L"");
-    if (read.taken) height = static_cast<std::uint16_t>(read.value);
-    return read;
+void ZrdDJ::SetHeightText(const wchar_t* text) {
+    height = static_cast<std::uint16_t>(LeadingWhole(text, kLeastHeight, kMaxSize));
 }
 
-ui::TypedNumber ZrdDJ::SetWidthText(const wchar_t* text) {
-    const wchar_t* typed = text != nullptr ? text : L"";
-    const ui::TypedNumber read = ui::ReadTypedNumber(kWidthField, typed);
-    if (!read.taken) return read;
-    if (read.value == 0.0 && slopeWidth == 0) return NoSection(read, kWidthField.name, typed);
-    width = static_cast<std::uint16_t>(read.value);
-    return read;
+void ZrdDJ::SetWidthText(const wchar_t* text) {
+    const int typed = LeadingWhole(text, 0, kMaxSize);
+    // With neither a width nor a slope the edge would have no section: the width stays.
+    if (typed == 0 && slopeWidth == 0) return;
+    width = static_cast<std::uint16_t>(typed);
 }
 
-ui::TypedNumber ZrdDJ::SetSlopeWidthText(const wchar_t* text) {
-    const wchar_t* typed = text != nullptr ? text : L"";
+void ZrdDJ::SetSlopeWidthText(const wchar_t* text) {
+    if (text == nullptr) return;
     int value = 0;
-    ui::TypedNumber read;
-    if (typed[0] == L'J' || typed[0] == L'j') {
-        read = ui::ReadTypedNumber(kSlopeAngleField, typed + 1);
-        if (!read.taken) return read;
+    if (text[0] == L'J' || text[0] == L'j') {
         const std::uint16_t previous = slopeWidth;
-        SetSlopeAngle(static_cast<int>(read.value));
-        value = slopeWidth;
+        SetSlopeAngle(LeadingWhole(text + 1));
+        value = std::min<int>(slopeWidth, kMaxSize);
         slopeWidth = previous;
-        if (value > kMaxSize) {
-            // A flat angle over a high edge runs wider than the edge's widths go.
-            read.taken = false;
-            read.message = std::wstring(kSlopeAngleField.name) + L" “" + typed + L"” 在高 " + std::to_wstring(height) +
-                           L" 下的斜宽 " + std::to_wstring(value) + L" 不在 0～10000 之间，请重新输入";
-            return read;
-        }
     } else {
-        read = ui::ReadTypedNumber(kSlopeWidthField, typed);
-        if (!read.taken) return read;
-        value = static_cast<int>(read.value);
+        value = LeadingWhole(text, 0, kMaxSize);
     }
-    if (value == 0 && width == 0) return NoSection(read, kSlopeWidthField.name, typed);
+    if (value == 0 && width == 0) return;
     slopeWidth = static_cast<std::uint16_t>(value);
-    return read;
 }
 
 void ZrdDJ::GetProperties(sys::EntityPropertyList* list) {
@@ -348,30 +322,32 @@ bool ZrdDJ::SetProperty(const wchar_t* name, sys::Variant* value) {
         const bool top = n == L"顶标高(m)";
         // A bottom moves the slope edge, its height staying.
         const int shift = top ? 0 : height;
-        int kept = topOffset;
-        if (!TakeTypedElevation(n.c_str(), text, topOffset - shift, floorTop, shift, &kept)) return false;
-        topOffset = kept;
+        if (top) {
+            if (!ParseTopElevationText(text, &topOffset, floorTop)) return false;
+        } else {
+            int bottom = topOffset - shift;
+            if (!ParseElevationTextEx(text, &bottom, floorTop - bottom, floorTop)) return false;
+            // A bottom whose top no int holds is not taken.
+            if (bottom > std::numeric_limits<int>::max() - shift) return false;
+            topOffset = bottom + shift;
+        }
         *value = sys::Variant::FromString(FormatTopElevationText(topOffset - shift).c_str());
         InvalidateModel(true);
         return true;
     }
     int stored = 0;
-    ui::TypedNumber read;
     if (n == L"高") {
-        read = SetHeightText(text);
+        SetHeightText(text);
         stored = height;
     } else if (n == L"宽") {
-        read = SetWidthText(text);
+        SetWidthText(text);
         stored = width;
     } else if (n == L"斜宽") {
-        read = SetSlopeWidthText(text);
+        SetSlopeWidthText(text);
         stored = slopeWidth;
     } else {
         return false;
     }
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    // Refused: the edge keeps its value and the pane shows it again.
-    if (!read.taken) return false;
     *value = sys::Variant::FromString(std::to_wstring(stored).c_str());
     InvalidateModel(true);
     return true;

@@ -11,7 +11,6 @@
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
 
@@ -80,13 +79,13 @@ public:
     void GetOutlines(std::vector<sys::Point2d>* inner, std::vector<sys::Point2d>* outer) const;
     // The angle is held in 20..90 degrees; the run is height × tan(90° − angle).
     void SetSlopeAngle(int angle);
-    // The edits of 高 (50～10000), 宽 and 斜宽 (0～10000, or "J" and an angle 20～90) as the
-    // property pane applies them, by the rule for typed numbers: a refused text changes
-    // nothing, nor does one that would leave neither 宽 nor 斜宽. The message is the refusal or
-    // the rounding note, not yet said.
-    ui::TypedNumber SetHeightText(const wchar_t* text);
-    ui::TypedNumber SetWidthText(const wchar_t* text);
-    ui::TypedNumber SetSlopeWidthText(const wchar_t* text);
+    // The edits of 高 (held to 50～10000), 宽 and 斜宽 (held to 0～10000; "J" and an angle, held
+    // to 20～90, gives the run) as the property pane applies them: the number at the start of
+    // the text cut to a whole number, no number 0. One that would leave neither 宽 nor 斜宽
+    // changes nothing. Nothing is said.
+    void SetHeightText(const wchar_t* text);
+    void SetWidthText(const wchar_t* text);
+    void SetSlopeWidthText(const wchar_t* text);
     int TopElevation() const;
     // The top from the rafts whose outline edges run along the segment: one edge gives its
     // raft's top, edges of two rafts the deeper bottom raised by the height.

@@ -12,7 +12,7 @@
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/common/module_state.h"
-#include "plugins/nostrel/raft/raft_thickness_field.h"
+#include "plugins/nostrel/raft/raft_thickness_text.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -27,7 +27,6 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/pick/depth_vertex.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace nostrel {
 
@@ -189,10 +188,10 @@ void ZrdRaft::SetTextField(int field, const wchar_t* text, int) {
     if (field == kNumberKey) {
         number = text;
     } else if (field == kThicknessKey) {
-        // The same rule as the 板厚 row: the view and the pane take and refuse alike.
-        const std::optional<double> typed = sys::ReadTypedNumberAloud(kRaftThickness, text);
-        if (typed && static_cast<std::uint16_t>(*typed) != thickness) {
-            thickness = static_cast<std::uint16_t>(*typed);
+        // The same reading as the 板厚 row.
+        const int typed = RaftThicknessFromText(text);
+        if (typed != thickness) {
+            thickness = static_cast<std::uint16_t>(typed);
             InvalidateModel(true);
         }
     }

@@ -1,20 +1,22 @@
 // The raft in the property pane: its rows with their hints and choices, and the edits that
-// come back, each number refused outside its range and answered with what was stored.
+// come back, each number the decimal at the start of the text, cut and held to its limits, and
+// answered with what was stored.
 #include <cwchar>
+#include <limits>
 #include <string>
 
 #include "plugins/nostrel/common/elevation_text.h"
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/common/typed_leading_number.h"
+#include "plugins/nostrel/raft/raft_thickness_text.h"
 #include "plugins/nostrel/raft/spacing_spec_with_count.h"
-#include "plugins/nostrel/raft/raft_thickness_field.h"
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace nostrel {
 
@@ -41,15 +43,6 @@ void Row(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* 
 // The deductions of the ties' and the chairs' heights, and the least size of a chair.
 constexpr int kMostDeduction = 250;
 constexpr int kLeastChairSize = 100;
-
-// A whole number typed into a row by the one rule for typed numbers: refused outside low to
-// high, or when it is no number, never limited to the nearer end.
-// Millimetres unless a unit is given (nullptr for degrees).
-bool TakeWhole(const wchar_t* row, int low, int high, sys::Variant* value, double* typed,
-               const wchar_t* unit = L"mm") {
-    const ui::NumberField field{row, static_cast<double>(low), static_cast<double>(high), 0, unit};
-    return sys::TakeTypedNumber(field, value, typed);
-}
 
 void Answer(sys::Variant* value, const std::wstring& text) { *value = sys::Variant::FromString(text.c_str()); }
 
@@ -141,32 +134,26 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"编号") {
         number = text;
     } else if (n == L"布筋角度") {
-        double typed = 0.0;
-        if (!TakeWhole(L"布筋角度", 0, 180, value, &typed, nullptr)) return false;
-        barAngle = static_cast<std::int16_t>(typed);
+        barAngle = static_cast<std::int16_t>(LeadingWhole(text.c_str(), 0, 180));
         Answer(value, std::to_wstring(barAngle));
     } else if (n == L"板厚(mm)") {
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kRaftThickness, value, &typed)) return false;
-        thickness = static_cast<std::uint16_t>(typed);
+        thickness = static_cast<std::uint16_t>(RaftThicknessFromText(text.c_str()));
+        Answer(value, std::to_wstring(thickness));
         InvalidateModel(true);
     } else if (n == L"交集区域") {
         flags = static_cast<std::uint8_t>(text == L"裁剪" ? flags | kClipOverlap : flags & ~kClipOverlap);
         InvalidateModel(true);
     } else if (n == L"顶标高(m)") {
-        int offset = topOffset;
-        if (!TakeTypedElevation(L"顶标高(m)", text.c_str(), topOffset, FloorTopElevation(0), 0, &offset))
-            return false;
-        topOffset = offset;
+        if (!ParseTopElevationText(text, &topOffset, FloorTopElevation(0))) return false;
         Answer(value, FormatTopElevationText(topOffset));
         InvalidateModel(true);
     } else if (n == L"底标高(m)") {
-        // The raft keeps its thickness and moves.
-        int top = topOffset;
-        if (!TakeTypedElevation(L"底标高(m)", text.c_str(), topOffset - thickness, FloorTopElevation(0), thickness,
-                                &top))
-            return false;
-        topOffset = top;
+        // The raft keeps its thickness and moves; a bottom whose top no int holds is not taken.
+        const int floorTop = FloorTopElevation(0);
+        int bottom = topOffset - thickness;
+        if (!ParseElevationTextEx(text, &bottom, floorTop - bottom, floorTop)) return false;
+        if (bottom > std::numeric_limits<int>::max() - thickness) return false;
+        topOffset = bottom + thickness;
         Answer(value, FormatTopElevationText(topOffset - thickness));
         InvalidateModel(true);
     } else if (n == L"面筋") {
@@ -214,9 +201,7 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
         closureFlags = static_cast<std::int16_t>(text == L"交错封边" ? closureFlags | kStaggeredClosure
                                                                      : closureFlags & ~kStaggeredClosure);
     } else if (n == L"放坡宽度") {
-        double typed = 0.0;
-        if (!TakeWhole(L"放坡宽度", 0, thickness, value, &typed)) return false;
-        slopeWidth = static_cast<std::uint16_t>(typed);
+        slopeWidth = static_cast<std::uint16_t>(LeadingWhole(text.c_str(), 0, thickness));
         Answer(value, std::to_wstring(slopeWidth));
     } else if (n == L"类型 ") {
         SetTieType(text.c_str());
@@ -228,27 +213,23 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"起步距") {
         tieStartDistance = text;
     } else if (n == L"扣减高度") {
-        double typed = 0.0;
-        if (!TakeWhole(L"扣减高度", 0, kMostDeduction, value, &typed)) return false;
-        tieHeightDeduction = static_cast<std::uint8_t>(typed);
+        tieHeightDeduction = static_cast<std::uint8_t>(LeadingWhole(text.c_str(), 0, kMostDeduction));
         Answer(value, std::to_wstring(tieHeightDeduction));
     } else if (n == L"规格 ") {
         ParseChairSpec(text.c_str());
         FormatChairSpec(buffer);
         Answer(value, buffer);
     } else if (n == L"顶宽" || n == L"脚长") {
-        // From 100 to the raft's thickness, as the row's hint says; 105 is not taken as 100.
-        double typed = 0.0;
-        if (!TakeWhole(n == L"顶宽" ? L"顶宽" : L"脚长", kLeastChairSize, thickness, value, &typed)) return false;
+        // At most the raft's thickness; anything below 110 is the least chair, 100.
+        int size = LeadingWhole(text.c_str(), std::numeric_limits<int>::min(), thickness);
+        if (size < kLeastChairSize + 10) size = kLeastChairSize;
         std::uint16_t& field = n == L"顶宽" ? chairTopWidth : chairFootLength;
-        field = static_cast<std::uint16_t>(typed);
+        field = static_cast<std::uint16_t>(size);
         Answer(value, std::to_wstring(field));
     } else if (n == L"起步距 ") {
         chairStartDistance = text;
     } else if (n == L"扣减高度 ") {
-        double typed = 0.0;
-        if (!TakeWhole(L"扣减高度", 0, kMostDeduction, value, &typed)) return false;
-        chairHeightDeduction = static_cast<std::uint8_t>(typed);
+        chairHeightDeduction = static_cast<std::uint8_t>(LeadingWhole(text.c_str(), 0, kMostDeduction));
         Answer(value, std::to_wstring(chairHeightDeduction));
     } else {
         return false;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
 
@@ -76,8 +76,8 @@ public:
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     // "3000x3000x300": length, width, depth.
     std::wstring FormatSize() const;
-    // The first three numbers of the text, each of 100..60000; false, the pier unchanged and
-    // the refusal said on the prompt line, for a text of fewer or a side outside that range.
+    // The first three runs of digits of the text, each held to 100..60000; false, the pier
+    // unchanged, for a text of fewer.
     bool ParseSize(const wchar_t* text);
     // "C30", or "默认[C30]" with the floor's foundation grade while the pier has none.
     std::wstring FormatConcreteGrade() const;
@@ -87,10 +87,13 @@ public:
     // The corners moved outwards by the four slopes' runs (side 0 −y, 1 +x, 2 +y, 3 −x).
     void WidenBySlopes(const Corners& in, Corners* out) const;
     void GetPlanOutline(std::vector<sys::Point2d>* out) const override;
-    // A slope's run from the text, by the rule for typed numbers: "J" and an angle in degrees
-    // 30～88 (88 is no slope) over depth, else the width 0～65535. Nothing is said here: the
-    // message is the refusal or the rounding note for the caller to show.
-    ui::TypedNumber ParseSlopeWidth(const wchar_t* text) const;
+    // A slope's run from the text: "J" or "j" and an angle in degrees (88 is no slope, one
+    // below 30 counts as 30) over depth, else the number at the start of the text (0 for
+    // none), cut to whole millimetres. Nothing for a run that the 16-bit width cannot hold
+    // (below 0 or above 65535), which would wrap to another slope.
+    std::optional<int> ParseSlopeWidth(const wchar_t* text) const;
+    // What a refused slope text is said with on the prompt line.
+    static std::wstring SlopeWidthRefusal(const wchar_t* text);
     void SetAllSlopeWidths(int value);
     // Keeps a mirrored pier mirrored.
     void SetRotation(double angle);

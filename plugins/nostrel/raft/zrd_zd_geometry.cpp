@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "plugins/nostrel/common/floor_levels.h"
+#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -17,21 +18,12 @@ namespace nostrel {
 
 namespace {
 
-constexpr int kFlatAngle = 88; // a slope typed as 88° is none
-constexpr int kMinAngle = 30;
+constexpr double kFlatAngle = 88.0; // a slope typed as 88° is none
+constexpr double kMinAngle = 30.0;
 constexpr double kLargestRun = 65535.0; // the width is kept in 16 bits
-
 // The bottom's sides as their dimension texts in the view take them.
-constexpr ui::NumberField kLengthField{L"长度", 50.0, 60000.0, 0, L"mm"};
-constexpr ui::NumberField kWidthField{L"宽度", 50.0, 60000.0, 0, L"mm"};
-constexpr ui::NumberField kSlopeWidthField{L"放坡宽度", 0.0, kLargestRun, 0, L"mm"};
-constexpr ui::NumberField kSlopeAngleField{L"放坡角度", kMinAngle, kFlatAngle, 0, L"°"};
-
-// What the rule says of a typed text, on the prompt line; true when the number was taken.
-bool Said(const ui::TypedNumber& read) {
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    return read.taken;
-}
+constexpr int kLeastSide = 50;
+constexpr int kMostSide = 60000;
 
 } // namespace
 
@@ -129,25 +121,22 @@ bool ZrdZD::GetProperty(int key, void* out) const {
     }
 }
 
-ui::TypedNumber ZrdZD::ParseSlopeWidth(const wchar_t* text) const {
-    if (text == nullptr) return {};
-    if (text[0] != L'J' && text[0] != L'j') return ui::ReadTypedNumber(kSlopeWidthField, text);
-    ui::TypedNumber read = ui::ReadTypedNumber(kSlopeAngleField, text + 1);
-    if (!read.taken) return read;
-    if (read.value == kFlatAngle) {
-        read.value = 0.0;
-        return read;
+std::optional<int> ZrdZD::ParseSlopeWidth(const wchar_t* text) const {
+    if (text == nullptr) return 0;
+    double run = 0.0;
+    if (text[0] == L'J' || text[0] == L'j') {
+        const double angle = LeadingNumber(text + 1);
+        if (angle == kFlatAngle) return 0;
+        run = std::trunc(depth / std::tan(std::max(angle, kMinAngle) * 0.01745329238474369));
+    } else {
+        run = std::trunc(LeadingNumber(text));
     }
-    const double run = std::trunc(depth / std::tan(read.value * 0.01745329238474369));
-    if (!(run <= kLargestRun)) {
-        // A steep slope over a deep pier runs wider than the width can be kept.
-        read.taken = false;
-        read.message = std::wstring(kSlopeAngleField.name) + L" “" + text + L"” 在深度 " + std::to_wstring(depth) +
-                       L" 下的放坡宽度 " + std::to_wstring(static_cast<long long>(run)) + L" 不在 0～65535 之间，请重新输入";
-        return read;
-    }
-    read.value = run;
-    return read;
+    if (!(run >= 0.0 && run <= kLargestRun)) return std::nullopt;
+    return static_cast<int>(run);
+}
+
+std::wstring ZrdZD::SlopeWidthRefusal(const wchar_t* text) {
+    return std::wstring(L"放坡宽度 “") + (text != nullptr ? text : L"") + L"” 不在 0～65535 之间，请重新输入";
 }
 
 void ZrdZD::SetAllSlopeWidths(int value) {
@@ -163,20 +152,24 @@ void ZrdZD::SetTextField(int field, const wchar_t* text, int) {
     case 4:
     {
         const bool all = text[0] == L'=';
-        const ui::TypedNumber run = ParseSlopeWidth(all ? text + 1 : text);
-        if (!Said(run)) break;
+        const std::optional<int> run = ParseSlopeWidth(all ? text + 1 : text);
+        if (!run) {
+            sys::ShowHostPrompt(SlopeWidthRefusal(text).c_str());
+            break;
+        }
         if (all)
-            SetAllSlopeWidths(static_cast<int>(run.value));
+            SetAllSlopeWidths(*run);
         else
-            slopeWidth[field - 1] = static_cast<std::uint16_t>(run.value);
+            slopeWidth[field - 1] = static_cast<std::uint16_t>(*run);
         InvalidateModel(true);
         break;
     }
     case 5:
     case 6: {
-        const ui::TypedNumber size = ui::ReadTypedNumber(field == 5 ? kLengthField : kWidthField, text);
-        if (!Said(size)) break;
-        (field == 5 ? length : width) = static_cast<std::uint16_t>(size.value);
+        // The side's size whatever its sign, held to 50..60000; no number gives 50.
+        const double side = std::fabs(std::trunc(LeadingNumber(text)));
+        (field == 5 ? length : width) =
+            static_cast<std::uint16_t>(std::clamp(side, 1.0 * kLeastSide, 1.0 * kMostSide));
         InvalidateModel(true);
         break;
     }

@@ -1,16 +1,17 @@
 // The column pier in the property pane: its rows with their hints and choices, and the edits
-// that come back, each limited and answered with what was stored.
+// that come back, each number the decimal at the start of the text, cut and held to its
+// limits, and answered with what was stored.
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/raft/typed_rows.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -19,7 +20,6 @@
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace nostrel {
 
@@ -30,11 +30,11 @@ constexpr int kSizeMax = 60000;
 constexpr const wchar_t* kChoose = L"下拉选择";
 constexpr const wchar_t* kLengthHint = L"支持格式：\nlae、la、15d、数字";
 constexpr double kDegrees = 57.295780181884766;
-constexpr ui::NumberField kSizeField{L"尺寸", kSizeMin, kSizeMax, 0, L"mm"};
-constexpr ui::NumberField kCoverField{L"底保护层", 10.0, 250.0, 0, L"mm"};
+constexpr int kLeastCover = 10;
+constexpr int kMostCover = 250;
 // The grade is kept in a byte; 0 is the floor's.
-constexpr ui::NumberField kGradeField{L"砼强度", 1.0, 255.0, 0, nullptr};
-constexpr ui::NumberField kRotationField{L"旋转角度", 0.0, 360.0, 0, nullptr};
+constexpr int kMostGrade = 255;
+constexpr int kTurn = 360;
 
 void Row(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
          const wchar_t* hint, const wchar_t* choices) {
@@ -75,40 +75,24 @@ std::wstring ZrdZD::FormatSize() const {
 
 bool ZrdZD::ParseSize(const wchar_t* text) {
     if (text == nullptr) return false;
-    // Every number of the text, whatever stands between them: "3000 2000 800" and "3000x2000x800"
-    // are one size, the first three taken. Each side by the rule for typed numbers: one
-    // outside 100 to 60000 is refused aloud, never held there.
-    std::wstring_view sides[3];
+    // Every run of digits is one number, whatever stands between them: "3000 2000 800" and
+    // "3000x2000x800" are one size, the first three taken, each held to 100..60000.
+    int sides[3] = {};
     int count = 0;
     for (const wchar_t* at = text; *at != 0 && count < 3;) {
         if (*at < L'0' || *at > L'9') {
             ++at;
             continue;
         }
-        const wchar_t* end = at;
-        while (*end >= L'0' && *end <= L'9') ++end;
-        if (*end == L'.') {
-            ++end;
-            while (*end >= L'0' && *end <= L'9') ++end;
-        }
-        sides[count++] = std::wstring_view(at, static_cast<std::size_t>(end - at));
-        at = end;
+        long long run = 0;
+        for (; *at >= L'0' && *at <= L'9'; ++at)
+            if (run <= kSizeMax) run = run * 10 + (*at - L'0');
+        sides[count++] = static_cast<int>(std::clamp<long long>(run, kSizeMin, kSizeMax));
     }
-    if (count < 3) {
-        const std::wstring message = std::wstring(L"尺寸 “") + text + L"” 不是三个数，请输入三个 " +
-                                     std::to_wstring(kSizeMin) + L"～" + std::to_wstring(kSizeMax) + L" 之间的数";
-        sys::ShowHostPrompt(message.c_str());
-        return false;
-    }
-    long values[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<double> side = sys::ReadTypedNumberAloud(kSizeField, sides[i]);
-        if (!side) return false;
-        values[i] = static_cast<long>(*side);
-    }
-    length = static_cast<std::uint16_t>(values[0]);
-    width = static_cast<std::uint16_t>(values[1]);
-    depth = static_cast<std::uint16_t>(values[2]);
+    if (count < 3) return false;
+    length = static_cast<std::uint16_t>(sides[0]);
+    width = static_cast<std::uint16_t>(sides[1]);
+    depth = static_cast<std::uint16_t>(sides[2]);
     return true;
 }
 
@@ -175,22 +159,19 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
         FormatRebarLayerList(&text, rebarLayers, 1);
         Answer(value, text);
     } else if (n == L"底保护层") {
-        long c = 0;
-        if (!IsZeroOrWord(v, L"按设置")) {
-            const std::optional<double> typed = sys::ReadTypedNumberAloud(kCoverField, v);
-            if (!typed) return false;
-            c = static_cast<long>(*typed);
-        }
+        int c = LeadingWhole(v.c_str(), std::numeric_limits<int>::min(), kMostCover);
+        if (c < kLeastCover) c = 0;
         bottomCover = static_cast<std::uint8_t>(c);
         Answer(value, CoverText(bottomCover));
     } else if (n == L"编号") {
         number = v;
         Answer(value, number);
     } else if (n == L"旋转角度") {
-        // A turn at most: beyond it an angle is refused, not brought back into the turn.
-        const std::optional<double> typed = sys::ReadTypedNumberAloud(kRotationField, v);
-        if (!typed) return false;
-        SetRotation(static_cast<float>(*typed) * 0.017453292f);
+        // Whole degrees brought into the turn: 450 is 90, -90 is 270, 720 is 360.
+        int a = LeadingWhole(v.c_str());
+        if (a > kTurn) a = (a - 1) % kTurn + 1;
+        if (a < 0) a = (a % kTurn + kTurn) % kTurn;
+        SetRotation(static_cast<float>(a) * 0.017453292f);
         Answer(value, RotationText(Rotation()));
         InvalidateModel(true);
     } else if (n == L"筏板底筋") {
@@ -201,7 +182,8 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
         *lengthText = v.empty() ? L"0" : v;
         if (v.empty()) Answer(value, *lengthText);
     } else if (n == L"尺寸") {
-        if (!ParseSize(v.c_str())) return false;
+        // Fewer than three numbers leave the size as it was, and the row shows it again.
+        ParseSize(v.c_str());
         Answer(value, FormatSize());
         InvalidateModel(true);
     } else if (n == L"砼强度") {
@@ -211,10 +193,12 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
         {
             // The number after its letter C: a grade the byte cannot hold is refused, never
             // wrapped (C300 would be C44).
-            const std::optional<double> typed =
-                sys::ReadTypedNumberAloud(kGradeField, v.empty() ? std::wstring_view() : std::wstring_view(v).substr(1));
-            if (!typed) return false;
-            concreteGrade = static_cast<std::uint8_t>(*typed);
+            const int grade = v.empty() ? 0 : LeadingWhole(v.c_str() + 1);
+            if (grade < 0 || grade > kMostGrade) {
+                sys::ShowHostPrompt((L"砼强度 " + v + L" 不在 C0～C255 之间，请重新输入").c_str());
+                return false;
+            }
+            concreteGrade = static_cast<std::uint8_t>(grade);
         }
         Answer(value, FormatConcreteGrade());
     } else {

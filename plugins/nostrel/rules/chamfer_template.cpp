@@ -1,26 +1,18 @@
 #include "plugins/nostrel/rules/chamfer_template.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "plugins/nostrel/common/typed_leading_number.h"
 
 namespace nostrel {
 
 namespace {
 
-constexpr ui::NumberField kWidthField{L"宽", 0.0, 10000.0, 0, L"mm"};
-constexpr ui::NumberField kSlantWidthField{L"斜宽", 0.0, 10000.0, 0, L"mm"};
-constexpr ui::NumberField kAngleField{L"角度", 20.0, 90.0, 0, nullptr};
-constexpr ui::NumberField kHeightField{L"高", 50.0, 10000.0, 0, L"mm"};
-
-bool IsAngleText(const wchar_t* text) { return text != nullptr && (text[0] == L'J' || text[0] == L'j'); }
-
-const ui::NumberField* FieldOf(int id, const wchar_t* text) {
-    switch (id) {
-    case 1: return &kWidthField;
-    case 2: return IsAngleText(text) ? &kAngleField : &kSlantWidthField;
-    case 3: return &kHeightField;
-    default: return nullptr;
-    }
-}
+constexpr int kMostSize = 10000;
+constexpr int kLeastHeight = 50;
+constexpr int kLeastAngle = 20;
+constexpr int kMostAngle = 90;
 
 } // namespace
 
@@ -41,36 +33,30 @@ bool GetChamferSketchValue(int id, const ChamferTemplate& c, std::wstring* out) 
     }
 }
 
-const wchar_t* ChamferSketchValueName(int id, const wchar_t* text) {
-    const ui::NumberField* field = FieldOf(id, text);
-    return field != nullptr ? field->name : L"";
-}
-
-ui::TypedNumber SetChamferSketchValue(int id, const wchar_t* text, ChamferTemplate& c) {
-    const ui::NumberField* field = FieldOf(id, text);
-    if (text == nullptr || field == nullptr) {
-        ui::TypedNumber nothing;
-        nothing.taken = true;
-        return nothing;
-    }
-    const bool angle = field == &kAngleField;
-    const ui::TypedNumber read = ui::ReadTypedNumber(*field, angle ? text + 1 : text);
-    if (!read.taken) return read;
-    const int v = static_cast<int>(std::lround(read.value));
+void SetChamferSketchValue(int id, const wchar_t* text, ChamferTemplate& c) {
+    if (text == nullptr) return;
+    const bool angle = id == 2 && (text[0] == L'J' || text[0] == L'j');
+    const int v = LeadingWhole(angle ? text + 1 : text);
+    if (v < 0) return;
     switch (id) {
-    case 1: c.width = v; break;
+    case 1:
+        c.width = std::min(v, kMostSize);
+        break;
     case 2:
         if (angle) {
-            c.angle = v;
+            c.angle = std::clamp(v, kLeastAngle, kMostAngle);
             c.slantWidth = 0;
         } else {
-            c.slantWidth = v;
+            c.slantWidth = std::min(v, kMostSize);
             c.angle = -1;
         }
         break;
-    default: c.height = v; break;
+    case 3:
+        c.height = std::clamp(v, kLeastHeight, kMostSize);
+        break;
+    default:
+        break;
     }
-    return read;
 }
 
 } // namespace nostrel

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "tolvek/ui/text/typed_number.h"
-
 namespace nostrel {
 
 struct ChamferTemplate {
@@ -24,12 +22,10 @@ struct ChamferTemplate {
 // The sketch's value text of id (1 width, 2 "J" and the angle or the slant width, 3 height);
 // false for other ids.
 bool GetChamferSketchValue(int id, const ChamferTemplate& chamfer, std::wstring* out);
-// What the user typed into the value id, read by the one rule for typed numbers in whole
-// millimetres (degrees): 宽 and 斜宽 0 to 10000, an angle after "J" 20 to 90, 高 50 to 10000.
-// Not taken, the answer names the value, the text and the range, and the template keeps its
-// own; a rounding is said in its message. Another id answers taken and changes nothing.
-ui::TypedNumber SetChamferSketchValue(int id, const wchar_t* text, ChamferTemplate& chamfer);
-// The value's name that a refusal of the text typed into `id` is shown under.
-const wchar_t* ChamferSketchValueName(int id, const wchar_t* text);
+// What the user typed into the value id: the number at the start of the text, cut to a whole
+// number; a negative number changes nothing. 宽 at most 10000; 斜宽 a text starting with "J"
+// or "j" gives the angle after the letter, held to 20..90 (the slant width then 0), any other
+// the slant width, at most 10000 (the angle then -1); 高 held to 50..10000. Nothing is said.
+void SetChamferSketchValue(int id, const wchar_t* text, ChamferTemplate& chamfer);
 
 } // namespace nostrel

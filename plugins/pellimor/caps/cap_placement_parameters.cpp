@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plugins/pellimor/caps/cap_dimension_fields.h"
+#include "plugins/pellimor/caps/cap_dimension_text.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
@@ -67,25 +67,19 @@ std::int32_t* Dimension(ZhuMao_Data& d, Field f) {
     }
 }
 
-const ui::NumberField* DimensionField(Field f) {
+const wchar_t* DimensionName(Field f) {
     switch (f) {
     case Field::kSlopeHeight:
-        return &kSlopeHeightField;
+        return kSlopeHeightName;
     case Field::kSlopeWidth:
-        return &kSlopeWidthField;
+        return kSlopeWidthName;
     case Field::kPanelHeight:
-        return &kPanelHeightField;
+        return kPanelHeightName;
     case Field::kPanelWidth:
-        return &kPanelWidthField;
+        return kPanelWidthName;
     default:
         return nullptr;
     }
-}
-
-ui::TypedNumber Taken() {
-    ui::TypedNumber done;
-    done.taken = true;
-    return done;
 }
 
 template <typename Spec>
@@ -130,16 +124,15 @@ std::wstring CapPlacementParameters::ValueText(int id, int userData) const {
     }
 }
 
-ui::TypedNumber CapPlacementParameters::SetValueText(int id, const wchar_t* text, int userData) {
+bool CapPlacementParameters::SetValueText(int id, const wchar_t* text, int userData) {
     const Field f = FieldOf(id, userData);
-    if (f == Field::kNone || text == nullptr) return Taken();
-    if (const ui::NumberField* field = DimensionField(f)) {
-        const ui::TypedNumber read = ui::ReadTypedNumber(*field, text);
-        if (read.taken) {
-            const std::lock_guard lock(mutex_);
-            *Dimension(data_, f) = static_cast<std::int32_t>(read.value);
-        }
-        return read;
+    if (f == Field::kNone || text == nullptr) return true;
+    if (const wchar_t* name = DimensionName(f)) {
+        std::int32_t value = 0;
+        if (!ReadCapDimension(name, text, &value)) return false;
+        const std::lock_guard lock(mutex_);
+        *Dimension(data_, f) = value;
+        return true;
     }
     const std::lock_guard lock(mutex_);
     switch (f) {
@@ -164,12 +157,7 @@ ui::TypedNumber CapPlacementParameters::SetValueText(int id, const wchar_t* text
     default:
         break;
     }
-    return Taken();
-}
-
-const wchar_t* CapPlacementParameters::DimensionName(int id, int userData) {
-    const ui::NumberField* field = DimensionField(FieldOf(id, userData));
-    return field != nullptr ? field->name : L"";
+    return true;
 }
 
 CapPlacementParameters& CurrentCapPlacementParameters() {

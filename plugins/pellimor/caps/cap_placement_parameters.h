@@ -9,7 +9,6 @@
 #include <string>
 
 #include "plugins/pellimor/caps/zhu_mao_data.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -23,14 +22,11 @@ public:
     // letter grades; empty for an id the kind does not show.
     std::wstring ValueText(int id, int userData) const;
     // Stores an edited value by the same table: the anchorage as typed, the notations parsed
-    // into their fields, the dimensions by the one rule for typed numbers in whole millimetres
-    // (caps/cap_dimension_fields.h): a text that is no number or a dimension out of its range
-    // is not taken, the answer naming the dimension, the text and the range, and the set keeps
-    // its dimension; a rounding is said in the answer. Other ids are ignored; every edit but a
-    // dimension's answers taken.
-    ui::TypedNumber SetValueText(int id, const wchar_t* text, int userData);
-    // The name a refusal of the dimension at `id` is shown under; empty for another id.
-    static const wchar_t* DimensionName(int id, int userData);
+    // into their fields, the dimensions as the whole number the text begins with
+    // (caps/cap_dimension_text.h), nothing said. A dimension the cap cannot have is refused on
+    // the prompt line and the set keeps its dimension: false. Other ids are ignored; every
+    // other edit answers true.
+    bool SetValueText(int id, const wchar_t* text, int userData);
 
 private:
     mutable std::mutex mutex_;

@@ -12,12 +12,13 @@
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/geometry/bar_shape_sketches.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace pellimor {
 
@@ -48,14 +49,13 @@ int NumberAfter(const std::wstring& text, std::size_t p) {
     return static_cast<int>(std::wcstol(digits.c_str(), nullptr, 10));
 }
 
-// A leg's length or the count typed into the list: none below 1.
-constexpr ui::NumberField kLegField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kCountField{L"根数", 1.0, 2147483647.0, 0, nullptr};
-
-// The typed number, 0 for a text refused (and said on the prompt line).
-std::int32_t IntegerOf(const ui::NumberField& field, const wchar_t* text) {
-    const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
-    return read ? static_cast<std::int32_t>(*read) : 0;
+// A leg's length or the count typed into the list: the whole number at the start of the text,
+// 0 (none) refusing the edit. A negative one is refused too, and said: a leg of -400 would fold
+// the stirrup back over itself, and no count is below 0.
+std::int32_t IntegerOf(const wchar_t* field, const wchar_t* text) {
+    const std::int32_t v = LeadingInteger(text);
+    if (v < 0) SayTypedOutOfRange(field, text, L"1～2147483647");
+    return v > 0 ? v : 0;
 }
 
 } // namespace
@@ -239,7 +239,7 @@ bool CGuJin_GangJin::ApplyListEdit(int code, const wchar_t* edit) {
     const int row = code & 0xFF;
     switch ((code >> 8) & 0xFF) {
     case 1: {
-        const std::int32_t v = IntegerOf(kLegField, edit);
+        const std::int32_t v = IntegerOf(L"长度", edit);
         if (v == 0) return false;
         if (shapeKind == kStraightTie) {
             if (legLengths.empty()) return false;
@@ -263,7 +263,7 @@ bool CGuJin_GangJin::ApplyListEdit(int code, const wchar_t* edit) {
         return true;
     }
     case 6: {
-        const std::int32_t v = IntegerOf(kCountField, edit);
+        const std::int32_t v = IntegerOf(L"根数", edit);
         if (v <= 0) return false;
         if (adjustedCounts.empty()) return true;
         long long counted = 0;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/ui/text/expression_evaluator.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
@@ -52,11 +52,14 @@ std::wstring Trimmed(const wchar_t* text) {
     return s.substr(first, last - first + 1);
 }
 
+// "基础", "顶", or a text whose leading number is not 0 or that starts with "0" ("3.5m" and
+// "12abc" are numbers, "abc" is none). A number whose millimetres no int32 holds is none either:
+// taken, it would wrap the level it is stored in.
 bool IsElevationText(const wchar_t* text) {
     if (std::wcscmp(text, L"基础") == 0 || std::wcscmp(text, L"顶") == 0) return true;
-    // Metres to the millimetre, within what 32-bit millimetres keep apart from the two ends.
-    constexpr ui::NumberField kElevationField{L"标高", -2147483.646, 2147483.646, 3, nullptr};
-    return ui::ReadTypedNumber(kElevationField, text).taken;
+    const double metres = LeadingNumber(text);
+    if (metres == 0.0 && text[0] != L'0') return false;
+    return std::fabs(metres) * 1000.0 < 2147483648.0;
 }
 
 bool IsFormulaText(const wchar_t* text) {

@@ -1,20 +1,25 @@
 // The column's rows in the property pane and their edits. Elevations show in metres against
 // the current floor; the top and bottom edits are carried to the columns standing on this one
 // and under it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "plugins/pellimor/column/column_outline_geometry.h"
 #include "plugins/pellimor/column/columns_of_floor.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/stirrup_spec_suffix.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_metres.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -22,9 +27,6 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_level.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -48,12 +50,12 @@ constexpr const wchar_t* kRoofLine = L"顶受屋面线控制";
 constexpr const wchar_t* kTypeNames[] = {L"无", L"构造柱(二次)", L"构造柱(一次)", L"框架柱", L"暗柱"};
 constexpr const wchar_t* kGradeNames[] = {L"一级", L"二级", L"三级", L"四级"};
 
-// 1 and 2 stand for a column on a column or on a beam: a thickness typed starts at 3.
-constexpr ui::NumberField kFootingField{kFooting, 3.0, 2147483647.0, 0, L"mm"};
-// The cover is kept in an int; 0 gives it back to the project.
-constexpr ui::NumberField kStirrupCoverField{kStirrupCover, 0.0, 2147483647.0, 0, L"mm"};
+// 1 and 2 stand for a column on a column or on a beam, and a negative value for a thickness
+// assumed where no foundation was found.
+constexpr std::int32_t kStandsOnColumnMark = 1;
+constexpr std::int32_t kStandsOnBeamMark = 2;
 // The grade is kept in a byte; 0 is the floor's.
-constexpr ui::NumberField kConcreteField{kConcrete, 1.0, 255.0, 0, nullptr};
+constexpr std::int32_t kMostGrade = 255;
 
 bool Is(const wchar_t* text, const wchar_t* wanted) {
     return text != nullptr && std::wcscmp(text, wanted) == 0;
@@ -61,13 +63,6 @@ bool Is(const wchar_t* text, const wchar_t* wanted) {
 
 bool Holds(const wchar_t* text, const wchar_t* part) {
     return text != nullptr && std::wcsstr(text, part) != nullptr;
-}
-
-// A blank text, or one that starts with the word of the row's default.
-bool IsWordOrBlank(const wchar_t* text, std::wstring_view word) {
-    std::wstring_view t = text != nullptr ? text : L"";
-    while (!t.empty() && (t.front() == L' ' || t.front() == L'\u3000')) t.remove_prefix(1);
-    return t.empty() || t.starts_with(word);
 }
 
 // Millimetres as metres, written as a stream writes a double by default.
@@ -108,23 +103,6 @@ std::wstring TopText(const ZhuSection& section, const FloorLevels& f) {
 std::wstring BottomText(const ZhuSection& section, const FloorLevels& f) {
     const std::wstring actual = L"(" + Metres(section.BottomElevation(f.floor)) + L")";
     return section.bottomOffset != 0 ? Metres(section.bottomOffset) + actual : L"随层" + actual;
-}
-
-// The edited offset, by the one rule for typed numbers: a refusal (no level, or one beyond what
-// the offset holds) is said on the prompt line and gives none. A roof word before the bracket
-// stands for the offset 0 there, as 随层 does, so that the bracketed level is what was edited.
-std::optional<std::int32_t> TypedOffset(const wchar_t* row, const wchar_t* text, std::int32_t present,
-                                        std::int64_t base) {
-    std::wstring typed = text;
-    const std::size_t bracket = typed.find_first_of(L"(（");
-    if (bracket != std::wstring::npos) {
-        const std::wstring before = typed.substr(0, bracket);
-        if (before == L"顶" || before == L"随上层屋面" || before == L"随本层屋面") typed = L"随层" + typed.substr(bracket);
-    }
-    const sys::TypedLevel level = sys::ReadTypedLevel(row, typed, present, static_cast<std::int32_t>(base));
-    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
-    if (!level.taken) return std::nullopt;
-    return level.offset;
 }
 
 // The listed columns, each opened for writing in one transaction, take the change.
@@ -195,9 +173,19 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (Is(name, kName)) {
         section.name = text;
     } else if (Is(name, kFooting)) {
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(kFootingField, value, &typed)) return false;
-        section.SetFootingThickness(static_cast<std::int32_t>(typed));
+        // The value as an int: the whole number at the start of a typed text, 0 when there is
+        // none. A thickness of 1 or 2 would stand the column on a column or a beam, a negative
+        // one mark it as assumed: refused aloud, the row keeping its thickness.
+        const std::int32_t typed =
+            given != nullptr ? LeadingInteger(text)
+                             : static_cast<std::int32_t>(std::clamp(std::trunc(value->ToDouble()), -2147483648.0, 2147483647.0));
+        if (typed < 0 || typed == kStandsOnColumnMark || typed == kStandsOnBeamMark) {
+            sys::ShowHostPrompt(
+                (std::wstring(kFooting) + L" " + std::to_wstring(typed) + L" 不在 0、3～2147483647 之间，请重新输入").c_str());
+            value->AssignString(std::to_wstring(section.FootingThicknessValue()).c_str());
+            return false;
+        }
+        section.SetFootingThickness(typed);
         value->AssignString(std::to_wstring(section.FootingThicknessValue()).c_str());
     } else if (Is(name, kStirrups)) {
         sys::RebarAltDenseSpacingSpec notation;
@@ -214,24 +202,24 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         section.SetFoundationStirrupText(text);
     } else if (Is(name, kTop)) {
         const FloorLevels f = CurrentFloorLevels();
-        if (std::wcschr(text, L'(') == nullptr && Is(text, L"随层")) {
-            section.SetTop(0, true);
-            section.SetTop(0, false);
-        } else if (std::wcschr(text, L'(') == nullptr && (Is(text, L"顶") || Is(text, L"随上层屋面"))) {
-            section.SetTop(1, true);
-        } else if (std::wcschr(text, L'(') == nullptr && Is(text, L"随本层屋面")) {
-            section.SetTop(2, true);
-        } else {
-            const bool plain = std::wcschr(text, L'(') == nullptr;
-            if (plain && given == nullptr) return false;
-            const std::optional<std::int32_t> offset =
-                TypedOffset(kTop, text, section.topOffset, static_cast<std::int64_t>(f.bottom) + f.storey);
-            if (!offset) {
-                value->AssignString(TopText(section, f).c_str());
-                return false;
+        if (std::wcschr(text, L'(') == nullptr) {
+            if (Is(text, L"随层")) {
+                section.SetTop(0, true);
+                section.SetTop(0, false);
+            } else if (Is(text, L"顶") || Is(text, L"随上层屋面")) {
+                section.SetTop(1, true);
+            } else if (Is(text, L"随本层屋面")) {
+                section.SetTop(2, true);
+            } else {
+                // A set roof mode goes before the text is looked at.
+                section.SetTop(0, true);
+                if (given == nullptr || !ValidateColumnPropertyText(kTextElevation, text)) return false;
+                section.topOffset = TypedMetresToMillimetres(LeadingNumber(text));
             }
-            // A number typed alone leaves the roof: the mode goes once the number is taken.
-            if (plain) section.SetTop(0, true);
+        } else {
+            const std::optional<std::int32_t> offset =
+                TypedLevelOffset(text, section.topOffset, static_cast<std::int64_t>(f.bottom) + f.storey);
+            if (!offset) return false;
             section.topOffset = *offset;
         }
         value->AssignString(TopText(section, f).c_str());
@@ -243,15 +231,16 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         }
     } else if (Is(name, kBottom)) {
         const FloorLevels f = CurrentFloorLevels();
-        if (std::wcschr(text, L'(') == nullptr && Is(text, L"随层")) {
-            section.bottomOffset = 0;
-        } else {
-            if (std::wcschr(text, L'(') == nullptr && given == nullptr) return false;
-            const std::optional<std::int32_t> offset = TypedOffset(kBottom, text, section.bottomOffset, f.bottom);
-            if (!offset) {
-                value->AssignString(BottomText(section, f).c_str());
-                return false;
+        if (std::wcschr(text, L'(') == nullptr) {
+            if (Is(text, L"随层")) {
+                section.bottomOffset = 0;
+            } else {
+                if (given == nullptr || !ValidateColumnPropertyText(kTextElevation, text)) return false;
+                section.bottomOffset = TypedMetresToMillimetres(LeadingNumber(text));
             }
+        } else {
+            const std::optional<std::int32_t> offset = TypedLevelOffset(text, section.bottomOffset, f.bottom);
+            if (!offset) return false;
             section.bottomOffset = *offset;
         }
         value->AssignString(BottomText(section, f).c_str());
@@ -265,32 +254,25 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (Is(text, L"否")) section.SetFoundationSupport(0);
         if (Is(text, L"是")) section.SetFoundationSupport(1);
     } else if (Is(name, kStirrupCover)) {
-        if (IsWordOrBlank(text, L"按工程")) {
-            section.stirrupCover = 0;
-        } else {
-            double typed = 0.0;
-            if (!sys::TakeTypedNumber(kStirrupCoverField, value, &typed)) return false;
-            section.stirrupCover = static_cast<std::int32_t>(typed);
-        }
+        // The whole number at the start of the text; none ("按工程(25)" among them) is 0, the
+        // project's cover.
+        section.stirrupCover = LeadingInteger(text);
         if (section.stirrupCover == 0)
             value->AssignString((L"按工程(" + std::to_wstring(EffectiveStirrupCover()) + L")").c_str());
     } else if (Is(name, kConcrete)) {
         if (Holds(text, L"按楼层")) {
             concreteGrade = 0;
         } else {
-            // The number after its letter C: a grade the byte cannot hold is refused, never
-            // wrapped (C300 would be C44).
-            std::wstring_view grade = text;
-            while (!grade.empty() && (grade.front() == L' ' || grade.front() == L'\u3000')) grade.remove_prefix(1);
-            if (!grade.empty() && (grade.front() == L'C' || grade.front() == L'c' || grade.front() == L'Ｃ'))
-                grade.remove_prefix(1);
-            const ui::TypedNumber read = ui::ReadTypedNumber(kConcreteField, grade);
-            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-            if (!read.taken) {
+            // The whole number from the second character on ("C30" is 30, "Cx" 0, the floor's):
+            // a grade the byte cannot hold is refused aloud, never wrapped (C300 would be C44).
+            const std::int32_t grade = text[0] != 0 ? LeadingInteger(text + 1) : 0;
+            if (grade < 0 || grade > kMostGrade) {
+                sys::ShowHostPrompt(
+                    (std::wstring(kConcrete) + L" " + text + L" 不在 C0～C255 之间，请重新输入").c_str());
                 value->AssignString(ConcreteText().c_str());
                 return false;
             }
-            concreteGrade = static_cast<std::uint8_t>(read.value);
+            concreteGrade = static_cast<std::uint8_t>(grade);
         }
         value->AssignString(ConcreteText().c_str());
     } else if (Is(name, kSeismic)) {

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/column/column_roofs.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
-#include "plugins/pellimor/column/column_roofs.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -20,7 +21,6 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace pellimor {
 namespace {
@@ -494,23 +494,24 @@ bool CZhuJin_GangJin::ApplyListEdit(int code, const wchar_t* text) {
     const int row = code & 0xFF;
     switch (column) {
     case 1: {
-        // A bend of 0 is none, and a top bend of 1 or 65535 would read back as the mechanical
-        // or the straight top: a bend typed into the list is none of these.
-        constexpr ui::NumberField kBottomBend{L"弯钩", 1.0, 2147483647.0, 0, L"mm"};
-        constexpr ui::NumberField kTopBend{L"弯钩", kTopMechanical + 1.0, kTopStraight - 1.0, 0, L"mm"};
-        const auto take = [&](const ui::NumberField& field, std::int32_t& bend) {
-            const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
-            if (!read) return false;
-            bend = static_cast<std::int32_t>(*read);
+        // The whole number at the start of the text; 0 (none) changes nothing. A top bend of 1
+        // or 65535 would read back as the mechanical or the straight top, and a lower bend of
+        // 65535 as none: those are not taken either.
+        const std::int32_t typed = LeadingInteger(text);
+        const auto take = [&](bool top, std::int32_t& bend) {
+            if (typed == 0) return false;
+            if (top && (typed == kTopMechanical || typed == kTopStraight)) return false;
+            if (!top && typed == kTopStraight) return false;
+            bend = typed;
             return true;
         };
         if (barSet.isDowel) {
             const int k = HasLowerBend(barSet.dowelBend) ? 0 : 1;
-            if (row + k == 0) return take(kBottomBend, barSet.dowelBend);
-            if (row + k == 2) return take(kTopBend, barSet.topHook);
+            if (row + k == 0) return take(false, barSet.dowelBend);
+            if (row + k == 2) return take(true, barSet.topHook);
             return false;
         }
-        if (TopMarkKindOf(barSet.topHook) == kMarkBend && row == 1) return take(kTopBend, barSet.topHook);
+        if (TopMarkKindOf(barSet.topHook) == kMarkBend && row == 1) return take(true, barSet.topHook);
         return false;
     }
     case 4: {

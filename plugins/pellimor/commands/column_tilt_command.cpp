@@ -4,9 +4,9 @@
 #include "plugins/pellimor/commands/column_tilt.h"
 #include "plugins/pellimor/commands/czhu_qing_xie_jig.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/picked_point.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
@@ -39,13 +39,14 @@ void TiltColumn() {
     ColumnTilt tilt;
     sys::PromptPointResult basePick;
     sys::Point2d base;
-    if (sys::AskPoint(*editor, L"选择基点", nullptr, basePick, &base)) {
+    if (AskPickedPoint(*editor, L"选择基点", nullptr, basePick, &base)) {
         // The preview drags the column upright; the stored inclination is written again below.
         MakeUpright(*stored);
         CZhuQingXie_Jig jig(stored, base);
         sys::PromptPointResult tiltPick;
         sys::Point2d point;
-        if (sys::AskPoint(*editor, L"选择倾斜点", &jig, tiltPick, &point)) tilt = ColumnTilt::FromPoints(base, point);
+        if (AskPickedPoint(*editor, L"选择倾斜点", &jig, tiltPick, &point))
+            tilt = ColumnTilt::FromPoints(base, point);
     }
     MakeUpright(*stored);
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cwchar>
 #include <limits>
+
+#include "plugins/pellimor/common/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -16,6 +19,28 @@ std::int32_t TypedMetresToMillimetres(double metres) {
     if (mm <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
         return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(mm);
+}
+
+std::optional<std::int32_t> TypedMillimetres(double metres) {
+    if (!(std::fabs(metres) * 1000.0 < 2147483648.0)) return std::nullopt;
+    return TypedMetresToMillimetres(metres);
+}
+
+std::optional<std::int32_t> TypedLevelOffset(const wchar_t* text, std::int32_t present, std::int64_t base) {
+    if (text == nullptr) text = L"";
+    const wchar_t* bracket = std::wcschr(text, L'(');
+    if (bracket == nullptr) return TypedMillimetres(LeadingNumber(text));
+    const std::optional<std::int32_t> before =
+        TypedMillimetres(LeadingNumber(std::wstring(text, bracket).c_str()));
+    if (!before) return std::nullopt;
+    if (*before != present) return before;
+    const std::optional<std::int32_t> level = TypedMillimetres(LeadingNumber(bracket + 1));
+    if (!level) return std::nullopt;
+    const std::int64_t offset = *level - base;
+    if (offset < std::numeric_limits<std::int32_t>::min() ||
+        offset > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(offset);
 }
 
 std::wstring ElevationRowText(std::int32_t offset, double absoluteMm) {

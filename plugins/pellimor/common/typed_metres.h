@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace pellimor {
@@ -10,6 +11,17 @@ namespace pellimor {
 // A typed "1.001" is 1000.9999999999999 once multiplied out; it is the 1001 mm the user
 // wrote, so a product within a millionth of a millimetre of a whole one counts as that one.
 std::int32_t TypedMetresToMillimetres(double metres);
+
+// Millimetres of a number of metres typed into a level row, as TypedMetresToMillimetres; none
+// when no int32 holds them: stored, they would wrap the level.
+std::optional<std::int32_t> TypedMillimetres(double metres);
+
+// The offset a level row's text gives. With a bracket, "offset(absolute)" as the row shows it:
+// the number of metres before the bracket, unless it is the present offset, when the bracketed
+// level less `base` (the level the offset counts from, mm) was what the user edited. Without
+// one, the number of metres the text begins with, 0 when it begins with none ("随层" among
+// them). None for numbers no int32 holds.
+std::optional<std::int32_t> TypedLevelOffset(const wchar_t* text, std::int32_t present, std::int64_t base);
 
 // What an elevation row shows, in metres to the millimetre: "offset(absolute)", or
 // "随层(absolute)" for an offset of 0 (the member follows its floor).

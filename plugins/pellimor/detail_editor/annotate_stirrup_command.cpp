@@ -7,7 +7,6 @@
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -48,7 +47,7 @@ void AnnotateStirrup(sys::QuickDraw* quick) {
         if (canvas->GetShape(L"指定箍筋", &IsStirrup, &shape, &p, &typed) != 1) return;
         jig.points.emplace_back(p);
         sys::Point2d q;
-        if (sys::AskPointWithJig(*canvas, L"指定插入点", &jig, &q) != 1) return;
+        if (canvas->GetPointWithJig(L"指定插入点", &jig, &q, nullptr) != 1) return;
         form.RunOnUiThread([&] {
             canvas->BeginRecord();
             canvas->AddShape(MakeStirrupAnnotation(*canvas, p, q, canvas->stirrupSpec).release());

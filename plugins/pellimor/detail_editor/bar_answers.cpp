@@ -1,36 +1,44 @@
 #include "plugins/pellimor/detail_editor/bar_answers.h"
 
+#include "plugins/pellimor/common/typed_leading_number.h"
+
 #include <cmath>
 #include <string>
 
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
 
-// The numbers typed alone, by the one rule for typed numbers. A diameter keeps half
-// millimetres, 5 to 40 and a half; a count and a spacing are what their notations keep.
-constexpr ui::NumberField kDiameterField{L"直径", 5.0, 40.5, 1, L"mm"};
-constexpr ui::NumberField kCountField{L"根数", 1.0, 65535.0, 0, nullptr};
-constexpr ui::NumberField kSpacingField{L"间距", 1.0, 4095.0, 0, L"mm"};
-// A stirrup's number is its diameter up to 41, its spacing from there.
-constexpr double kStirrupSpacingFrom = 41.0;
-constexpr ui::NumberField kStirrupSpacingField{L"间距", kStirrupSpacingFrom, 4095.0, 0, L"mm"};
-// Whatever the rule reads as a number, so that a number out of its field's range is an answer
-// of the prompt, refused, not a text that is no point.
-constexpr ui::NumberField kAnyNumber{L"", -1e300, 1e300, 20, L"mm"};
+// A number typed alone is read as its whole part. A count and a spacing the notations would not
+// keep as typed are refused, said in `said`: no count or spacing below 1, no count above the
+// 65535 a count holds, no spacing above the notation's 12-bit 4095 (wider would wrap).
+constexpr int kMostCount = 65535;
+constexpr int kMostSpacing = 4095;
+// A diameter is a whole part above 4 and up to 40; a stirrup's number above that its spacing.
+constexpr double kLeastDiameter = 4.0;
+constexpr double kMostDiameter = 40.0;
 
-bool IsNumber(const wchar_t* text) { return ui::ReadTypedNumber(kAnyNumber, text).taken; }
-
-// The number read by its field; false, the refusal in `said`, when it is not taken.
-bool ReadNumber(const ui::NumberField& field, const wchar_t* text, double& value, std::wstring* said) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, text);
-    if (said != nullptr) *said = read.message;
-    if (!read.taken) return false;
-    value = read.value;
+// The decimal at the start of the text, when the text starts with one.
+bool ReadNumber(const wchar_t* text, double& value) {
+    if (!StartsWithNumber(text)) return false;
+    value = LeadingNumber(text);
     return true;
+}
+
+// The whole part of a count or spacing; false, the refusal in `said`, outside 1 to most.
+bool WholeInRange(const wchar_t* field, double n, int most, const wchar_t* text, int& value,
+                  std::wstring* said) {
+    const double k = std::trunc(n);
+    if (k >= 1 && k <= most) {
+        value = static_cast<int>(k);
+        return true;
+    }
+    if (said != nullptr)
+        *said =
+            std::wstring(field) + L" " + text + L" 不在 1～" + std::to_wstring(most) + L" 之间，请重新输入";
+    return false;
 }
 
 // A grade with a diameter, or a lone grade letter: the shared first two rules.
@@ -52,21 +60,12 @@ bool ApplyGradeForms(sys::GradeDiameter& barType, const wchar_t* text) {
     return false;
 }
 
-// A typed diameter to the half millimetre: its whole part k, and a half for any fraction above
-// 0.001, said when that is not the number typed.
-bool ReadDiameter(const wchar_t* text, float& diameter, std::wstring* said) {
-    double n = 0;
-    if (!ReadNumber(kDiameterField, text, n, said)) return false;
+// A typed diameter to the half millimetre: its whole part k when 4 < k <= 40, and a half for any
+// fraction above 0.001; false for another number, which changes nothing.
+bool DiameterOf(double n, float& diameter) {
     const double k = std::floor(n);
-    const double half = k + (n - k > 0.001 ? 0.5 : 0.0);
-    if (half != n && said != nullptr) {
-        const std::wstring typed(text);
-        const std::size_t from = typed.find_first_not_of(L" \t\u3000");
-        const std::size_t to = typed.find_last_not_of(L" \t\u3000");
-        *said = std::wstring(kDiameterField.name) + L" " + typed.substr(from, to - from + 1) + L" 已取为 " +
-                ui::FieldNumberText(kDiameterField, half);
-    }
-    diameter = static_cast<float>(half);
+    if (!(k > kLeastDiameter && k <= kMostDiameter)) return false;
+    diameter = static_cast<float>(k + (n - k > 0.001 ? 0.5 : 0.0));
     return true;
 }
 
@@ -82,11 +81,10 @@ bool ApplyBarTypeAnswer(sys::GradeDiameter& barType, const wchar_t* text, std::w
         return false;
     if (ApplyGradeForms(barType, text))
         return true;
-    if (!IsNumber(text))
-        return false;
+    double n = 0;
+    if (!ReadNumber(text, n)) return false;
     float d = 0;
-    if (ReadDiameter(text, d, said))
-        barType.SetFrom(0, d); // grade 0 keeps the grade
+    if (DiameterOf(n, d)) barType.SetFrom(0, d); // grade 0 keeps the grade
     return true;
 }
 
@@ -100,13 +98,10 @@ bool ParseCountAnswer(int& count, sys::GradeDiameter& barType, const wchar_t* te
         barType = spec.Spec();
         return true;
     }
-    if (ApplyGradeForms(barType, text))
-        return true;
-    if (!IsNumber(text))
-        return false;
+    if (ApplyGradeForms(barType, text)) return true;
     double n = 0;
-    if (ReadNumber(kCountField, text, n, said))
-        count = static_cast<int>(n);
+    if (!ReadNumber(text, n)) return false;
+    WholeInRange(L"根数", n, kMostCount, text, count, said);
     return true;
 }
 
@@ -120,13 +115,10 @@ bool ParseSpacingAnswer(int& spacing, sys::GradeDiameter& barType, const wchar_t
         barType = spec.Spec();
         return true;
     }
-    if (ApplyGradeForms(barType, text))
-        return true;
-    if (!IsNumber(text))
-        return false;
+    if (ApplyGradeForms(barType, text)) return true;
     double n = 0;
-    if (ReadNumber(kSpacingField, text, n, said))
-        spacing = static_cast<int>(n);
+    if (!ReadNumber(text, n)) return false;
+    WholeInRange(L"间距", n, kMostSpacing, text, spacing, said);
     return true;
 }
 
@@ -139,18 +131,15 @@ bool ParseStirrupAnswer(sys::RebarAltDenseSpacingSpec& notation, const wchar_t* 
         notation = read;
         return true;
     }
-    const ui::TypedNumber number = ui::ReadTypedNumber(kAnyNumber, text);
-    if (!number.taken)
-        return false;
-    if (number.value < kStirrupSpacingFrom) {
-        float d = 0;
-        if (ReadDiameter(text, d, said))
-            notation.SetSpecs(0, d, 0.0f);
-        return true;
-    }
     double n = 0;
-    if (ReadNumber(kStirrupSpacingField, text, n, said))
-        notation.SetSpacings(static_cast<int>(n), 0);
+    if (!ReadNumber(text, n)) return false;
+    float d = 0;
+    if (DiameterOf(n, d)) {
+        notation.SetSpecs(0, d, 0.0f);
+    } else if (std::floor(n) > kMostDiameter) {
+        int spacing = 0;
+        if (WholeInRange(L"间距", n, kMostSpacing, text, spacing, said)) notation.SetSpacings(spacing, 0);
+    }
     return true;
 }
 

@@ -14,7 +14,6 @@
 #include "plugins/pellimor/detail_editor/outlined_detail_canvas.h"
 #include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -131,13 +130,9 @@ void PlaceBars(sys::QuickDraw* quick) {
         form.RunOnUiThread([&] { prompt = PlaceBarPrompt(form.barType); });
         sys::Point2d p;
         std::wstring typed;
-        // A typed text that is no point is the bar type.
-        const auto isBarType = [](const std::wstring& t) {
-            sys::GradeDiameter type;
-            return ApplyBarTypeAnswer(type, t.c_str());
-        };
-        const int answer = sys::AskPointWithJig(*canvas, prompt.c_str(), &jig, &p, isBarType, &typed);
-        if (answer == 0) return;
+        // A typed text is the bar type's answer.
+        const int answer = canvas->GetPointWithJig(prompt.c_str(), &jig, &p, &typed);
+        if (answer != 1 && answer != 2) return;
         form.RunOnUiThread([&] {
             canvas->BeginRecord();
             BianKuang_TuY* outline = canvas->FirstOutline();

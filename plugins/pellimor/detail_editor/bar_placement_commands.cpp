@@ -13,7 +13,6 @@
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/detail_editor/placement_edge.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -40,13 +39,8 @@ bool AskLinePoint(DaYang_Quick& canvas, Form_DaYang& form, Draw_ZhuJin& jig, boo
                                : CountLinePrompt(start, form.barCount, form.barType);
         });
         std::wstring typed;
-        // A typed text that is no point is the spacing or count notation.
-        const auto isNotation = [bySpacing](const std::wstring& t) {
-            int value = 0;
-            sys::GradeDiameter type;
-            return bySpacing ? ParseSpacingAnswer(value, type, t.c_str()) : ParseCountAnswer(value, type, t.c_str());
-        };
-        const int answer = sys::AskPointWithJig(canvas, prompt.c_str(), &jig, &out, isNotation, &typed);
+        // A typed text is the spacing or count answer.
+        const int answer = canvas.GetPointWithJig(prompt.c_str(), &jig, &out, &typed);
         if (answer == 1) return true;
         if (answer != 2) return false;
         form.RunOnUiThread([&] {
@@ -110,13 +104,8 @@ void PlaceBarsOnBarLine(sys::QuickDraw* quick) {
             std::wstring prompt;
             form->RunOnUiThread([&] { prompt = PlacementLinePrompt(form->barCount, form->barType); });
             std::wstring typed;
-            // A typed text that is no point is the count notation.
-            const auto isCount = [](const std::wstring& t) {
-                int count = 0;
-                sys::GradeDiameter type;
-                return ParseCountAnswer(count, type, t.c_str());
-            };
-            const int answer = sys::AskPointWithJig(*canvas, prompt.c_str(), &jig, &p, isCount, &typed);
+            // A typed text is the count answer.
+            const int answer = canvas->GetPointWithJig(prompt.c_str(), &jig, &p, &typed);
             if (answer == 1) break;
             if (answer != 2) return;
             form->RunOnUiThread([&] {

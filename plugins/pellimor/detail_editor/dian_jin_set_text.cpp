@@ -22,10 +22,11 @@ void DianJin_TuY::SetText(std::uint64_t field, const wchar_t* text, unsigned len
     const std::wstring typed = text != nullptr ? std::wstring(text, length) : std::wstring();
     const double v = sys::ParseDouble(typed.c_str());
     const float single = static_cast<float>(v);
-    // A diameter the record cannot hold would come back as another one; below a whole
+    // A whole millimetre the record cannot hold would come back as another one; below a whole
     // millimetre (a cleared text reads as 0) the bar would have none.
-    if (field == kDianJinSetTextDiameterField && std::isfinite(single) && single >= 1 && single <= kLargestDiameter) {
-        const int m = static_cast<int>(std::trunc(single));
+    const float whole = std::isfinite(single) ? std::trunc(single) : 0;
+    if (field == kDianJinSetTextDiameterField && whole >= 1 && whole <= kLargestDiameter) {
+        const int m = static_cast<int>(whole);
         // The record keeps the half millimetre from half a millimetre up: 20.4 is 20, 20.6
         // is 20.5.
         if (m != Diameter())

@@ -16,7 +16,6 @@
 #include "plugins/pellimor/detail_editor/outlined_detail_canvas.h"
 #include "plugins/pellimor/detail_editor/point_input.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -57,8 +56,6 @@ std::unique_ptr<GuJin_TuY> MakeStirrup(const DaYang_Quick& canvas, const std::ve
     return shape;
 }
 
-bool AnyText(const std::wstring&) { return true; }
-
 // The points of one path into the preview's points: false when the start prompt was
 // cancelled (the command ends).
 bool AskStirrupPath(DaYang_Quick& canvasRef, Form_DaYang& form, Draw_ZhuJin& jig) {
@@ -69,15 +66,12 @@ bool AskStirrupPath(DaYang_Quick& canvasRef, Form_DaYang& form, Draw_ZhuJin& jig
         form.RunOnUiThread([&] { prompt = StirrupStartPrompt(canvas->stirrupSpec); });
         sys::Point2d p;
         std::wstring typed;
-        // A typed text that is no point is the stirrups' notation.
-        const auto isNotation = [](const std::wstring& t) {
-            return IsUsableStirrupNotation(sys::RebarAltDenseSpacingSpec::FromText(t.c_str()));
-        };
-        const int answer = sys::AskPointWithJig(*canvas, prompt.c_str(), &jig, &p, isNotation, &typed);
-        if (answer == 0) return false;
+        // A typed text is the stirrups' notation; one that is none is ignored.
+        const int answer = canvas->GetPointWithJig(prompt.c_str(), &jig, &p, &typed);
+        if (answer != 1 && answer != 2) return false;
         if (answer == 2) {
             const auto spec = sys::RebarAltDenseSpacingSpec::FromText(typed.c_str());
-            form.RunOnUiThread([&] { canvas->stirrupSpec = spec; });
+            if (IsUsableStirrupNotation(spec)) form.RunOnUiThread([&] { canvas->stirrupSpec = spec; });
             continue;
         }
         form.RunOnUiThread([&] { canvas->SnapToBarDot(p); });
@@ -91,9 +85,9 @@ bool AskStirrupPath(DaYang_Quick& canvasRef, Form_DaYang& form, Draw_ZhuJin& jig
         const sys::Point2d last = points.back().point;
         sys::Point2d p;
         std::wstring typed;
-        // A typed text that is no point is a length.
-        const int answer = sys::AskPointWithJig(*canvas, L"指定下一点", &jig, &p, AnyText, &typed);
-        if (answer == 0) return true;
+        // A typed text is a length.
+        const int answer = canvas->GetPointWithJig(L"指定下一点", &jig, &p, &typed);
+        if (answer != 1 && answer != 2) return true;
         if (answer == 1) {
             jig.lastCursor = p;
             if (ShiftHeld()) p = SquaredToLast(last, p);
@@ -177,10 +171,10 @@ void DrawRectStirrup(sys::QuickDraw* quick) {
         jig.form = &form;
         sys::Point2d a;
         sys::Point2d b;
-        if (sys::AskPointWithJig(*canvas, L"指定起点", &jig, &a) != 1) return;
+        if (canvas->GetPointWithJig(L"指定起点", &jig, &a, nullptr) != 1) return;
         form.RunOnUiThread([&] { canvas->SnapToBarDot(a); });
         jig.points.emplace_back(a);
-        if (sys::AskPointWithJig(*canvas, L"指定另一角点", &jig, &b) != 1) return;
+        if (canvas->GetPointWithJig(L"指定另一角点", &jig, &b, nullptr) != 1) return;
         form.RunOnUiThread([&] {
             canvas->SnapToBarDot(b);
             sys::PolyVertex corners[5];

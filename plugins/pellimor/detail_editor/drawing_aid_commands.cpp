@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cwchar>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
@@ -13,8 +15,6 @@
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/point_input.h"
 #include "plugins/pellimor/detail_editor/poly_line_tu_y.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -72,11 +72,8 @@ std::wstring OffsetSidePrompt(int distance) {
     return Formatted(L"在偏移侧指定一点<%d>", distance);
 }
 
-std::optional<int> TypedOffsetDistance(std::wstring_view text) {
-    constexpr ui::NumberField kOffsetField{L"偏移距离", 1.0, 1e9, 0, L"mm"};
-    const std::optional<double> distance = sys::ReadTypedNumberAloud(kOffsetField, text);
-    if (!distance) return std::nullopt;
-    return static_cast<int>(*distance);
+int TypedOffsetDistance(std::wstring_view text) {
+    return LeadingInteger(std::wstring(text).c_str());
 }
 
 void DrawPolylineShape(sys::QuickDraw* quick) {
@@ -88,7 +85,7 @@ void DrawPolylineShape(sys::QuickDraw* quick) {
     for (;;) {
         sys::Point2d p;
         const wchar_t* prompt = jig.points.empty() ? L"指定起点" : L"指定下一点";
-        if (sys::AskPointWithJig(*s.canvas, prompt, &jig, &p) != 1) break;
+        if (s.canvas->GetPointWithJig(prompt, &jig, &p, nullptr) != 1) break;
         if (!jig.points.empty() && DrawingAidCommandsShiftHeld()) p = SquaredToLast(jig.points.back().point, p);
         jig.points.emplace_back(p);
     }
@@ -110,10 +107,9 @@ void DrawRectangleShape(sys::QuickDraw* quick) {
     for (;;) {
         sys::Point2d p;
         std::wstring typed;
-        // A typed text that is no point is the stretch's length, at its own prompt only.
-        const bool stretching = jig.points.size() == 2;
-        const auto isLength = [stretching](const std::wstring&) { return stretching; };
-        const int answer = sys::AskPointWithJig(*s.canvas, kPrompts[jig.points.size()], &jig, &p, isLength, &typed);
+        // A typed text is the stretch's length, the decimal at its start (0 for none), and ends
+        // the input at any of the three prompts.
+        const int answer = s.canvas->GetPointWithJig(kPrompts[jig.points.size()], &jig, &p, &typed);
         if (answer == 1 && jig.points.size() < 2) {
             jig.points.emplace_back(p);
             continue;
@@ -123,7 +119,7 @@ void DrawRectangleShape(sys::QuickDraw* quick) {
             jig.lastCursor = p;
             w = StretchWidth(jig.points[0].point, jig.points[1].point, p);
         } else if (answer == 2) {
-            if (!ReadTypedLength(typed, &w)) continue;
+            w = LeadingNumber(typed.c_str());
         } else {
             w = jig.stretchLength;
         }
@@ -149,18 +145,16 @@ void DrawReferenceLines(sys::QuickDraw* quick) {
             sys::Point2d p;
             std::wstring typed;
             const wchar_t* prompt = jig.points.empty() ? L"指定第一点" : L"指定下一点";
-            // A typed text that is no point is a length from the last point, once there is one.
-            const bool fromLast = !jig.points.empty();
-            const auto isLength = [fromLast](const std::wstring&) { return fromLast; };
-            const int answer = sys::AskPointWithJig(*s.canvas, prompt, &jig, &p, isLength, &typed);
+            // A typed text is a length from the last point (the decimal at its start, 0 for none),
+            // once there is one; before, it is ignored.
+            const int answer = s.canvas->GetPointWithJig(prompt, &jig, &p, &typed);
             if (answer == 1) {
                 if (!jig.points.empty() && DrawingAidCommandsShiftHeld()) p = SquaredToLast(jig.points.back().point, p);
                 jig.points.emplace_back(p);
             } else if (answer == 2) {
-                // A length needs a point to start from: only then is a text read.
-                double length = 0;
-                if (ReadTypedLength(typed, &length))
-                    jig.points.emplace_back(PointAtTypedLength(jig.points.back().point, jig.lastCursor, length));
+                if (!jig.points.empty())
+                    jig.points.emplace_back(PointAtTypedLength(jig.points.back().point, jig.lastCursor,
+                                                               LeadingNumber(typed.c_str())));
             } else {
                 return;
             }
@@ -180,9 +174,7 @@ void OffsetShape(sys::QuickDraw* quick) {
     int distance = 0;
     s.form->RunOnUiThread([&] { distance = s.form->offsetDistance; });
     const auto keep = [&](const std::wstring& typed) {
-        const std::optional<int> read = TypedOffsetDistance(typed);
-        if (!read) return;
-        distance = *read;
+        distance = TypedOffsetDistance(typed);
         s.form->RunOnUiThread([&] { s.form->offsetDistance = distance; });
     };
     sys::QuickDraw::IShape* picked = nullptr;
@@ -201,9 +193,8 @@ void OffsetShape(sys::QuickDraw* quick) {
     sys::Point2d q;
     for (;;) {
         std::wstring typed;
-        // A typed text that is no point is the distance.
-        const int answer = sys::AskPointWithJig(
-            *s.canvas, OffsetSidePrompt(distance).c_str(), nullptr, &q, [](const std::wstring&) { return true; }, &typed);
+        // A typed text is the distance.
+        const int answer = s.canvas->GetPointWithJig(OffsetSidePrompt(distance).c_str(), nullptr, &q, &typed);
         if (answer == 2) {
             keep(typed);
             continue;

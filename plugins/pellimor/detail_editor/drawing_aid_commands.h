@@ -16,10 +16,9 @@ namespace pellimor {
 // "选择要偏移的对象<%d>" and "在偏移侧指定一点<%d>" with the distance.
 std::wstring OffsetPickPrompt(int distance);
 std::wstring OffsetSidePrompt(int distance);
-// A typed offset distance, read by the rule for typed numbers in whole millimetres from 1 (a
-// copy at 0 would lie on the shape) to 1e9; nothing, the refusal said on the host's prompt
-// line, for a text that is no such distance, the editor then keeping its distance.
-std::optional<int> TypedOffsetDistance(std::wstring_view text);
+// A typed offset distance: the whole number at the start of the text, 0 when there is none (the
+// copy then lies on the shape).
+int TypedOffsetDistance(std::wstring_view text);
 
 void DrawPolylineShape(sys::QuickDraw* canvas);
 void DrawRectangleShape(sys::QuickDraw* canvas);

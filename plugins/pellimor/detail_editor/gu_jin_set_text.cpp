@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "tolvek/sys/plugin/digit_runs.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace pellimor {
 namespace {
@@ -105,11 +106,13 @@ void GuJin_TuY::ApplyTypedText(std::uint64_t field, const std::wstring& typed) {
     const std::uint64_t i = field - kFirstLegField;
     if (i + 1 >= path.size()) return;
     const std::size_t s = static_cast<std::size_t>(i);
-    // A leg of no length would leave the stirrup without its direction there.
-    constexpr ui::NumberField kLegField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
-    const std::optional<double> read = sys::ReadTypedNumberAloud(kLegField, typed);
-    if (!read) return;
-    const double wanted = *read;
+    // The whole number at the start of the text. A leg of no length (none typed among them) or
+    // of a negative one would leave the stirrup without its direction there: refused, aloud.
+    const std::int32_t wanted = LeadingInteger(typed.c_str());
+    if (wanted <= 0) {
+        SayTypedOutOfRange(L"长度", typed.c_str(), L"1～2147483647");
+        return;
+    }
     const sys::Point2d run = path[s + 1].point - path[s].point;
     const sys::Point2d u = run.Normalized();
     const double delta = std::hypot(run.x, run.y) - wanted;

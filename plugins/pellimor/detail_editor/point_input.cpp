@@ -2,16 +2,10 @@
 
 #include <cmath>
 
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/ui/text/typed_number.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 
 namespace pellimor {
-
-namespace {
-
-constexpr ui::NumberField kLengthField{L"长度", 1.0, 1e9, 0, L"mm"};
-
-} // namespace
 
 sys::Point2d SquaredToLast(const sys::Point2d& last, const sys::Point2d& p) {
     if (std::fabs(p.x - last.x) >= std::fabs(p.y - last.y)) return {p.x, last.y};
@@ -25,10 +19,13 @@ sys::Point2d PointAtTypedLength(const sys::Point2d& last, const sys::Point2d& cu
 }
 
 bool ReadTypedLength(const std::wstring& text, double* length) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(kLengthField, text);
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (read.taken) *length = read.value;
-    return read.taken;
+    const double typed = LeadingNumber(text.c_str());
+    if (typed == 0.0) {
+        SayTypedZero(L"长度", text.c_str());
+        return false;
+    }
+    *length = typed;
+    return true;
 }
 
 } // namespace pellimor

@@ -13,9 +13,9 @@ sys::Point2d SquaredToLast(const sys::Point2d& last, const sys::Point2d& p);
 // The point d from last along the dominant axis of (cursor - last), with that component's
 // sign: along y when |dy| > |dx|, else along x.
 sys::Point2d PointAtTypedLength(const sys::Point2d& last, const sys::Point2d& cursor, double d);
-// A length typed at a point prompt, read by the rule for typed numbers (whole millimetres,
-// 1 to 1e9: a length of 0 would repeat the last point); false, the refusal said on the host's
-// prompt line, for a text that is no such length.
+// A length typed at a stirrup's next-point prompt: the decimal at the start of the text (a
+// negative one runs against the cursor). False, said on the host's prompt line, for 0 (no
+// number among them), which would repeat the last point as a leg of no direction.
 bool ReadTypedLength(const std::wstring& text, double* length);
 
 } // namespace pellimor

@@ -4,14 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
-#include <optional>
 
 #include "plugins/pellimor/column/column_outline_geometry.h"
 #include "plugins/pellimor/common/floor_elevations.h"
-#include "plugins/pellimor/library/column_detail_fields.h"
-#include "plugins/pellimor/templates/column_detail_texts.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace pellimor {
 namespace {
@@ -58,25 +53,6 @@ int ShuXinString::GetValue(wchar_t* buffer) {
 
 bool ShuXinString::SetValue(const wchar_t* text) {
     const std::wstring typed = text != nullptr ? text : L"";
-    if (number != nullptr) {
-        const std::optional<double> read = sys::ReadTypedNumberAloud(*number, typed);
-        if (!read) return false;
-        value = ui::FieldNumberText(*number, *read);
-        changed.Fire(nullptr, nullptr);
-        return true;
-    }
-    if (kind == kElevation && IsElevationCaption(caption)) {
-        // A detail's range: each row has its own end word, and what it refuses or rounds is said.
-        const bool bottom = std::wcscmp(caption, L"起标高") == 0;
-        const std::int32_t end = bottom ? ColumnDetailFields::kFoundation : ColumnDetailFields::kTop;
-        const wchar_t* word = bottom ? L"基础" : L"顶";
-        const TypedDetailElevation read = ReadTypedDetailElevation(caption, typed, end, word);
-        if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-        if (!read.taken) return false;
-        value = DetailElevationText(read.millimetres, end, word);
-        changed.Fire(nullptr, nullptr);
-        return true;
-    }
     if (!Accepts(kind, typed)) return false;
     value = Trimmed(typed);
     changed.Fire(nullptr, nullptr);

@@ -8,7 +8,6 @@
 
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/propgrid/property_grid.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -49,10 +48,6 @@ public:
 
     bool listFlag = true;
     int kind = kGradeDiameter;
-    // A number row (free text otherwise): a typed text is read by the rule for typed numbers,
-    // a refusal or a rounding said on the prompt line, and stored as the field shows it. Not
-    // owned: the forms pass fields that live as long as the program.
-    const ui::NumberField* number = nullptr;
     // Not copied and not owned: the forms pass texts that live as long as the program.
     const wchar_t* caption = nullptr;
     std::wstring value;

@@ -3,19 +3,16 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <string_view>
+#include <string>
 
+#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/poly_line_tu_y.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_action.h"
 
 namespace pellimor {
 namespace {
-
-// The distance typed at a rectangle's edge grip; the drag gives its way across the edge.
-constexpr ui::NumberField kEdgeDistanceField{L"距离", 0.0, 2147483647.0, 0, L"mm"};
 
 void* GripData(int number) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(number)); }
 int GripNumber(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
@@ -91,14 +88,10 @@ void JvXing_TuY::MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* 
     const int n = GripNumber(grip);
     if (n < 1 || n > 8)
         return;
-    // A distance typed at an edge grip is read first: a refused one moves nothing and leaves
-    // no undo step.
+    // A distance typed at an edge grip: the decimal at the start of the text, 0 for none.
     std::optional<double> typed;
-    if (n > 4 && text != nullptr && textLength > 0) {
-        typed = sys::ReadTypedNumberAloud(kEdgeDistanceField, std::wstring_view(text, static_cast<std::size_t>(textLength)));
-        if (!typed)
-            return;
-    }
+    if (n > 4 && text != nullptr && textLength > 0)
+        typed = std::fabs(LeadingNumber(std::wstring(text, static_cast<std::size_t>(textLength)).c_str()));
     DragRecord record(canvas, this);
     if (n <= 4) {
         sys::Point2d& p = corners[static_cast<std::size_t>(n - 1)].point;

@@ -4,18 +4,17 @@
 #include <cstdint>
 #include <numbers>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
+#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/zhu_wai_kang_bz.h"
 #include "plugins/pellimor/geometry/arc_measures.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/quick/quick_action.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
@@ -35,17 +34,6 @@ void SnapTo(sys::Point2d& p, const sys::Point2d& neighbour) {
     if (std::fabs(x - static_cast<float>(neighbour.x)) < kSnap) x = static_cast<float>(neighbour.x);
     if (std::fabs(y - static_cast<float>(neighbour.y)) < kSnap) y = static_cast<float>(neighbour.y);
     p = {x, y};
-}
-
-// A length typed while a corner is dragged: how far the corner goes along the drag, whole
-// millimetres, a negative one against it. Only the drop says what the rule says; the drag's
-// preview copies read the same text on every move.
-std::optional<double> TypedGripLength(std::wstring_view typed, bool say) {
-    constexpr ui::NumberField kLengthField{L"长度", -1e9, 1e9, 0, L"mm"};
-    const ui::TypedNumber read = ui::ReadTypedNumber(kLengthField, typed);
-    if (say && !read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (!read.taken) return std::nullopt;
-    return read.value;
 }
 
 sys::Point2d Mid(const sys::Point2d& a, const sys::Point2d& b) {
@@ -76,12 +64,11 @@ void GuJin_TuY::MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* t
     std::vector<sys::PolyVertex>& path = MutablePath();
     const int n = static_cast<int>(path.size());
     if (a < 1 || n == 0) return;
-    // A refused length moves nothing and makes no undo step.
+    // A length typed while a corner is dragged: how far the corner goes along the drag (a
+    // negative one against it), the decimal at the start of the text, 0 for none.
     std::optional<double> typed;
-    if (a <= n && text != nullptr && textLength > 0) {
-        typed = TypedGripLength(std::wstring_view(text, static_cast<std::size_t>(textLength)), canvas != nullptr);
-        if (!typed) return;
-    }
+    if (a <= n && text != nullptr && textLength > 0)
+        typed = LeadingNumber(std::wstring(text, static_cast<std::size_t>(textLength)).c_str());
     if (canvas != nullptr) {
         canvas->BeginRecord();
         canvas->RecordModify(this);

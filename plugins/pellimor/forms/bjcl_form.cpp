@@ -182,9 +182,9 @@ void BJCLForm::ModifyJointType(ui::Control*, void*) {
 }
 
 void BJCLForm::CapLowerAndDowel(ui::Control*, void*) {
-    // The cover is read before the checked pairs leave the list: a refused cover caps nothing,
-    // so the pairs stay listed and checked for the next try.
-    if (AnyPairChecked() && !TakeCapCover(Hwnd(), TextOf(cover, 10), &options_.topCover)) {
+    // The cover is read before the checked pairs leave the list: a cover no int holds caps
+    // nothing, so the pairs stay listed and checked for the next try.
+    if (AnyPairChecked() && !TakeCapCover(TextOf(cover, 10), &options_.topCover)) {
         cover.SetText(std::to_wstring(options_.topCover).c_str());
         return;
     }

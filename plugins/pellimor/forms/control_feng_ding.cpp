@@ -65,7 +65,7 @@ void Control_FengDing::OnAnchorPlateChanged(ui::Control*, void*) {
 }
 
 void Control_FengDing::OnConfirm(ui::Control*, void*) {
-    if (!TakeCapCover(Hwnd(), ui::TextBoxText(cover, kTextLimit), &settings_.cover)) {
+    if (!TakeCapCover(ui::TextBoxText(cover, kTextLimit), &settings_.cover)) {
         cover.SetText(std::to_wstring(settings_.cover).c_str());
         return;
     }

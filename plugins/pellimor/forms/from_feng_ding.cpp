@@ -1,9 +1,12 @@
 #include "plugins/pellimor/forms/from_feng_ding.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "plugins/pellimor/commands/batch_cap_columns.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 
 namespace pellimor {
 namespace {
@@ -21,19 +24,14 @@ constexpr const wchar_t* kMarkup =
 
 } // namespace
 
-ui::TypedNumber CapCoverFromText(const std::wstring& text) {
-    static constexpr ui::NumberField kCoverField{L"柱顶保护层", 0.0, 2147483647.0, 0, L"mm"};
-    return ui::ReadTypedNumber(kCoverField, text);
-}
-
-bool TakeCapCover(HWND owner, const std::wstring& text, int* cover) {
-    const ui::TypedNumber read = CapCoverFromText(text);
-    if (!read.taken) {
-        MessageBoxW(owner, read.message.c_str(), L"柱顶保护层", MB_OK | MB_ICONWARNING);
+bool TakeCapCover(const std::wstring& text, int* cover) {
+    const double value = std::trunc(LeadingNumber(text.c_str()));
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) {
+        // Cut into an int, a cover past its range would be no number at all.
+        SayTypedOutOfRange(L"柱顶保护层", text.c_str(), L"-2147483648～2147483647");
         return false;
     }
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    *cover = static_cast<int>(read.value);
+    *cover = static_cast<int>(value);
     return true;
 }
 
@@ -73,7 +71,7 @@ void From_FengDing::OnCommand(int id, int) {
         return;
     case kOk:
         // A refused cover keeps the window open on the cover it had.
-        if (!TakeCapCover(Hwnd(), GetElementText(kTopCover), &settings_.cover)) {
+        if (!TakeCapCover(GetElementText(kTopCover), &settings_.cover)) {
             SetElementText(kTopCover, std::to_wstring(settings_.cover).c_str());
             return;
         }

@@ -9,7 +9,6 @@
 #include "platform/windows.h"
 #include "plugins/pellimor/forms/control_feng_ding.h"
 #include "tolvek/ui/hyper/hyper_form.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -42,14 +41,10 @@ private:
     BatchCapSettings& settings_;
 };
 
-// The cover as typed, read by the rule for typed numbers in whole mm, 0 to 2147483647: a text
-// outside or no number is not taken, its refusal (柱顶保护层, the text, the range) in the
-// message; a rounding is said there too. The batch window reads its box whole; the pop-ups
-// hand their boxes' first 10 characters.
-ui::TypedNumber CapCoverFromText(const std::wstring& text);
-// The cover read from a box's text into *cover; a refusal is shown in a message box over
-// `owner` titled 柱顶保护层 and *cover stays, a rounding said on the prompt line. False when
-// refused.
-bool TakeCapCover(HWND owner, const std::wstring& text, int* cover);
+// The cover box's text read into *cover as the number it begins with, cut toward zero, 0 when
+// it begins with none, nothing said. A number no int holds is refused on the prompt line
+// (柱顶保护层, the text, the range) and *cover stays: false. The batch window reads its box
+// whole; the pop-ups hand their boxes' first 10 characters.
+bool TakeCapCover(const std::wstring& text, int* cover);
 
 } // namespace pellimor

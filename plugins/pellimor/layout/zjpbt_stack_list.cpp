@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 
+#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/rules/column_formulas.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace pellimor {
 
@@ -27,24 +25,6 @@ void SetTop(ZjpbtSegmentList& stack, std::size_t b, std::int64_t top) {
     if (top < INT32_MIN || top > INT32_MAX) return;
     stack[b].top = static_cast<std::int32_t>(top);
     if (b + 1 < stack.size()) stack[b + 1].bottom = static_cast<std::int32_t>(top);
-}
-
-// The numbers typed on a stack: a length or lap is none below 0, the sign of an extension
-// or a hook gives its side.
-constexpr ui::NumberField kExtensionField{L"伸出长度", -2147483647.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kLapField{L"搭接长度", 0.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kLengthField{L"长度", 0.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kHookField{L"弯钩", -2147483647.0, 2147483647.0, 0, L"mm"};
-
-const ui::NumberField* StackTextField(int field) {
-    switch (field) {
-    case kZjpbtTopExtension: return &kExtensionField;
-    case kZjpbtLap: return &kLapField;
-    case kZjpbtLength: return &kLengthField;
-    case kZjpbtTopHook:
-    case kZjpbtBottomHook: return &kHookField;
-    default: return nullptr;
-    }
 }
 
 std::size_t LayoutHash(const ZjpbtSegmentList& list) {
@@ -178,13 +158,9 @@ bool ApplyZjpbtEdit(std::vector<ZjpbtSegmentList>& stacks, std::size_t self, int
     const int field = tag % 100;
     ZjpbtSegmentList& stack = stacks[self];
     if (b >= stack.size()) return false;
+    // The whole number at the start of the text, or after its "=", 0 when there is none.
     const bool toAll = !text.empty() && text[0] == L'=';
-    const ui::NumberField* typedField = StackTextField(field);
-    if (typedField == nullptr) return false;
-    const std::optional<double> typed =
-        sys::ReadTypedNumberAloud(*typedField, std::wstring_view(text).substr(toAll ? 1 : 0));
-    if (!typed) return false;
-    const auto n = static_cast<std::int64_t>(*typed);
+    const std::int64_t n = LeadingInteger(text.c_str() + (toAll ? 1 : 0));
     auto touch = [&](std::size_t i) {
         if (modified) modified(i);
     };
@@ -234,7 +210,8 @@ bool ApplyZjpbtEdit(std::vector<ZjpbtSegmentList>& stacks, std::size_t self, int
         // 0 has no direction of its own, so it points the positive way.
         int sign = hook < 0 ? -1 : 1;
         if (n < 0) sign = -sign;
-        hook = sign * static_cast<int>(n < 0 ? -n : n);
+        // The least int has no magnitude an int holds: its hook is the longest one there is.
+        hook = sign * static_cast<int>(std::min<std::int64_t>(n < 0 ? -n : n, INT32_MAX));
         return true;
     }
     default:

@@ -7,7 +7,6 @@
 #include "plugins/pellimor/templates/column_detail_order.h"
 #include "plugins/pellimor/templates/column_detail_texts.h"
 #include "tolvek/sys/stream/memory_stream.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
@@ -35,13 +34,6 @@ std::int32_t ElevationFromText(const std::wstring& text, std::int32_t none) {
         return none;
     }
     return value;
-}
-
-// Blanks around a typed text, the ideographic one too.
-std::wstring Trimmed(const std::wstring& text) {
-    const std::size_t first = text.find_first_not_of(L" \t\u3000");
-    if (first == std::wstring::npos) return {};
-    return text.substr(first, text.find_last_not_of(L" \t\u3000") - first + 1);
 }
 
 void ReadPolygon(sys::MemoryStream& stream, std::vector<SteelSectionPoint>& polygon) {
@@ -131,32 +123,6 @@ void ColumnDetailFields::SetBottomFromText(const std::wstring& text) {
 }
 
 void ColumnDetailFields::SetTopFromText(const std::wstring& text) { topElevation = ElevationFromText(text, kTop); }
-
-TypedDetailElevation ReadTypedDetailElevation(const wchar_t* row, const std::wstring& text,
-                                              std::int32_t endValue, const wchar_t* endWord) {
-    // The stored millimetres are 32-bit; their lowest two and their highest stand for the ends.
-    const ui::NumberField field{row, -2147483.646, 2147483.646, 3, nullptr};
-    TypedDetailElevation typed;
-    const std::wstring shown = Trimmed(text);
-    if (shown == endWord) {
-        typed.taken = true;
-        typed.millimetres = endValue;
-        return typed;
-    }
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, shown);
-    typed.message = read.message;
-    if (!read.taken) {
-        // Beyond the range the rule's own words; else what the row takes, its word among them.
-        if (read.message.find(L" 不在 ") == std::wstring::npos)
-            typed.message = std::wstring(row) + (shown.empty() ? L" 未填写" : L" “" + shown + L"” 不是标高") +
-                            L"，请输入 " + endWord + L" 或 " + ui::FieldNumberText(field, field.low) + L"～" +
-                            ui::FieldNumberText(field, field.high) + L" 之间的米数";
-        return typed;
-    }
-    typed.taken = true;
-    typed.millimetres = static_cast<std::int32_t>(std::llround(read.value * 1000.0));
-    return typed;
-}
 
 std::wstring DetailListText(const std::wstring& name, const ColumnDetailFields& fields) {
     return DetailKeyText(name, fields.BottomText(), fields.TopText());

@@ -48,19 +48,6 @@ struct ColumnDetailFields {
     void SetTopFromText(const std::wstring& text);
 };
 
-// An elevation typed into a detail's 起标高 or 止标高, in a row or for a group: the row's word
-// for its end ("基础", "顶") is that end; another text is metres read by the rule for typed
-// numbers, to the millimetre, within what the record keeps apart from the two ends
-// (−2147483.646 to 2147483.646). Not taken: the message names the row, the text and what it
-// takes; a rounding is said in the message too.
-struct TypedDetailElevation {
-    bool taken = false;
-    std::int32_t millimetres = 0;
-    std::wstring message;
-};
-TypedDetailElevation ReadTypedDetailElevation(const wchar_t* row, const std::wstring& text,
-                                              std::int32_t endValue, const wchar_t* endWord);
-
 // "name bottom～top": the key of a detail in every list. The name is kept whole, however
 // long.
 std::wstring DetailListText(const std::wstring& name, const ColumnDetailFields& fields);

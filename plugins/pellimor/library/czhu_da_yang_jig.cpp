@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <string>
 
 #include "platform/user/input.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "tolvek/sys/prompt/typed_prompt_angle.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace pellimor {
@@ -118,19 +117,21 @@ void CZhuDaYang_Jig::NextInsertionPoint() {
 }
 
 int HandleJigInput(const sys::PromptPointResult& answer, CZhuDaYang_Jig& jig, bool ctrlHeld) {
-    // A pick, or a typed "x,y", is where the column goes; another typed text its angle.
-    if (sys::Point3d p; sys::PickedOrTypedPoint(answer, &p)) {
+    switch (answer.Status()) {
+    case kPicked: {
+        sys::Point3d p;
+        answer.GetPoint(p);
         jig.MoveTo(p);
         return kPlace;
     }
-    switch (answer.Status()) {
     case kTyped: {
-        // Enter on an empty line ends the placement; a text that is no angle is said and the
-        // point asked again, the column keeping its turn.
+        // A text that starts with a digit turns the column by the degrees at its start ("45度" by
+        // 45°); any other ("-45", a word, an empty line) ends the placement.
         const std::wstring text = answer.TypedText();
-        if (text.empty()) return kEnd;
-        double degrees = 0.0;
-        if (sys::TakeTypedDegrees(text, &degrees)) jig.RotateBy(degrees);
+        if (text.empty() || text[0] < L'0' || text[0] > L'9') return kEnd;
+        const double degrees = std::wcstod(text.c_str(), nullptr);
+        if (!std::isfinite(degrees)) return kEnd;
+        jig.RotateBy(degrees);
         return kAskAgain;
     }
     case kKey:

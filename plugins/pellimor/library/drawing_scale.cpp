@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "plugins/pellimor/common/typed_leading_number.h"
+
 namespace pellimor {
 
 namespace {
 double g_drawingScale = kInitialDrawingScale;
 constexpr double kLowestScale = 0.01;
 constexpr double kHighestScale = 10.01;
+// What the box reads of its text.
+constexpr std::size_t kScaleTextLength = 30;
 } // namespace
 
 double GetDrawingScale() { return g_drawingScale; }
@@ -18,10 +22,10 @@ sys::Point2d DrawingToMillimetres(const sys::Point2d& p, double scale) {
     return {p.x * scale, p.y * scale};
 }
 
-ui::TypedNumber ReadTypedDrawingScale(const std::wstring& text) {
-    // The box shows the scale with four decimals, which is also what a picked scale keeps.
-    constexpr ui::NumberField kScale{L"大样比例", kLowestScale, kHighestScale, 4, nullptr};
-    return ui::ReadTypedNumber(kScale, text);
+std::optional<double> DrawingScaleFromText(const std::wstring& text) {
+    const double scale = LeadingNumber(text.substr(0, kScaleTextLength).c_str());
+    if (!(scale >= kLowestScale && scale <= kHighestScale)) return std::nullopt;
+    return scale;
 }
 
 std::optional<double> ScaleFromPickedLength(const sys::Point2d& p1, const sys::Point2d& p2, double length) {

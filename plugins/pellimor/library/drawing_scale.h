@@ -6,7 +6,6 @@
 #include <string>
 
 #include "tolvek/sys/geometry/point2d.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -19,10 +18,10 @@ void ResetDrawingScaleToInitial();  // tests
 // A position in drawing units in real millimetres.
 sys::Point2d DrawingToMillimetres(const sys::Point2d& p, double scale);
 
-// The scale box: a text read by the rule for typed numbers as a scale of 0.01 to 10.01 (both
-// ends taken) to four decimals, the box's; a text that is no number, or one outside, is refused
-// with the message that names the box, the text and the range.
-ui::TypedNumber ReadTypedDrawingScale(const std::wstring& text);
+// The scale box: the decimal at the start of the text's first 30 characters (no number reads as
+// 0); nothing for a value below 0.01 or above 10.01 (both ends taken), which is refused without a
+// word.
+std::optional<double> DrawingScaleFromText(const std::wstring& text);
 
 // The scale picked from two points and the real length between them: cut to four
 // decimals; nothing unless it lies strictly between 0.01 and 10.01 (so also nothing for

@@ -3,7 +3,6 @@
 #include "platform/user/input.h"
 #include "plugins/pellimor/library/czhu_da_yang_jig.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace pellimor {
@@ -12,13 +11,13 @@ namespace {
 constexpr int kEnd = 0;
 constexpr int kAskAgain = 2;
 
-// A typed "x,y" is that point; another typed text or a key counts as the point under the
-// cursor; only a cancel ends.
+// A pick is its point; a typed text or a key counts as the point under the cursor; only a
+// cancel ends.
 bool AskTurnPoint(sys::Editor& editor, CZhuDaYang_Jig& jig, const wchar_t* prompt, sys::Point3d& point) {
     sys::PromptPointResult answer;
     editor.GetPoint(answer, prompt, &jig);
     if (answer.Status() == 0) return false;
-    if (!sys::PickedOrTypedPoint(answer, &point)) answer.GetPoint(point);
+    answer.GetPoint(point);
     return true;
 }
 } // namespace

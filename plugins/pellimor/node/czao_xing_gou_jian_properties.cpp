@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "plugins/pellimor/common/host_database_queries.h"
@@ -14,8 +15,6 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_level.h"
 
 namespace pellimor {
 namespace {
@@ -59,14 +58,12 @@ bool CZaoXingGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     const std::wstring text = given != nullptr ? given : L"";
     if (TakeNumberOrName(name, text, fields.number, fields.name)) return true;
     if (std::wcscmp(name, kElevation) != 0 || given == nullptr) return false;
-    // A text that is no level keeps the node's, said on the prompt line, rather than putting
-    // the node back on its floor's top (随层).
-    const sys::TypedLevel level = sys::ReadTypedLevel(kElevation, text, fields.elevationOffset,
-                                                      static_cast<std::int32_t>(FloorTop(GetCurrentFloorHandle())));
-    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
-    if (level.taken) fields.elevationOffset = level.offset;
+    // A level no int32 holds would wrap the offset: not applied, the row showing the node's.
+    const std::optional<std::int32_t> offset = TypedLevelOffset(
+        text.c_str(), fields.elevationOffset, static_cast<std::int64_t>(FloorTop(GetCurrentFloorHandle())));
+    if (offset) fields.elevationOffset = *offset;
     value->AssignString(ElevationText().c_str());
-    if (!level.taken) return false;
+    if (!offset) return false;
     planFill.Free();
     return true;
 }

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <cwchar>
 #include <new>
-#include <optional>
+#include <string>
 #include <string_view>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/geometry/bar_shape_sketches.h"
@@ -25,8 +27,6 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
@@ -67,15 +67,9 @@ int EditRow(int code) {
     return (code & 0xFF) + (page != 0 ? page - 1 : 0);
 }
 
-// A leg typed into the list, in whole millimetres; a graded hoop's range end keeps its sign,
-// which names the side it varies.
-constexpr ui::NumberField kLegField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
-
-std::optional<std::int32_t> TypedLeg(std::wstring_view text) {
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(kLegField, text);
-    if (!typed) return std::nullopt;
-    return static_cast<std::int32_t>(*typed);
-}
+// A leg typed into the list: the whole number at the start of the text, 0 when there is none; a
+// graded hoop's range end keeps its sign, which names the side it varies.
+std::int32_t TypedLeg(std::wstring_view text) { return LeadingInteger(std::wstring(text).c_str()); }
 
 } // namespace
 
@@ -252,12 +246,18 @@ bool CZaoXing_GuJin::ApplyListEdit(int code, const wchar_t* text) {
     if (ApplyCapBarListEdit(code, text, barType, label)) return true;
     if ((code & 0xFF00) == 0x100 && text != nullptr) return ApplyLegEdit(EditRow(code), text);
     if ((code & 0xFF00) != 0x600 || text == nullptr || groups.empty()) return false;
-    // The drawing draws one copy per stirrup: a count past what a door stirrup and the count
-    // notation hold would stall the view for minutes.
-    constexpr ui::NumberField kCountField{L"根数", 1.0, 65535.0, 0, nullptr};
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(kCountField, text);
-    if (!typed) return false;
-    const auto wanted = static_cast<long>(*typed);
+    // The whole number at the start of the text; 0 (none) changes nothing. A negative count
+    // would leave groups of fewer than no stirrups, and the drawing draws one copy per stirrup:
+    // a count past what a door stirrup and the count notation hold would stall the view for
+    // minutes. Both refused, aloud.
+    constexpr std::int32_t kMostCount = 65535;
+    const std::int32_t n = LeadingInteger(text);
+    if (n == 0) return false;
+    if (n < 0 || n > kMostCount) {
+        SayTypedOutOfRange(L"根数", std::to_wstring(n).c_str(), L"1～65535");
+        return false;
+    }
+    const long wanted = n;
     long reached = 0;
     bool placed = false;
     for (NodeStirrupGroup& group : groups) {
@@ -286,23 +286,21 @@ bool CZaoXing_GuJin::ApplyLegEdit(int row, const wchar_t* text) {
         const bool hasLeg = kind == kNodeTie ? !legs.empty()
                                              : (kind == kNodeHoop || kind == kNodeOtherStirrup) && r < legs.size();
         if (!hasLeg) return false;
-        const std::optional<std::int32_t> v = TypedLeg(typed);
+        const std::int32_t v = TypedLeg(typed);
         // A leg of 0 changes nothing.
-        if (!v || *v == 0) return false;
-        legs[kind == kNodeTie ? 0 : r] = *v;
+        if (v == 0) return false;
+        legs[kind == kNodeTie ? 0 : r] = v;
         return true;
     }
     if (kind != kNodeOtherStirrup) return false;
-    const std::optional<std::int32_t> a = TypedLeg(typed.substr(0, tilde));
-    if (!a) return false;
-    const std::optional<std::int32_t> b = TypedLeg(typed.substr(tilde + 1));
-    if (!b) return false;
+    const std::int32_t a = TypedLeg(typed.substr(0, tilde));
+    const std::int32_t b = TypedLeg(typed.substr(tilde + 1));
     if (!groups.empty() && !groups.front().path.empty() && legs.size() + 1 == groups.front().path.size())
         legs.resize(legs.size() * 2, 0);
     const std::size_t half = legs.size() / 2;
     if (r + half >= legs.size()) return false;
-    legs[r] = *a;
-    legs[r + half] = *b;
+    legs[r] = a;
+    legs[r + half] = b;
     return true;
 }
 

@@ -1,15 +1,18 @@
 #include "plugins/pellimor/node/czao_xing_sp_jin.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <new>
-#include <optional>
+#include <string>
 #include <string_view>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -18,8 +21,6 @@
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
@@ -58,20 +59,13 @@ int CzaoXingSpJinEditRow(int code) {
     return (code & 0xFF) + (page != 0 ? page - 1 : 0);
 }
 
-// A piece's length and a bent end's typed into the list, in whole millimetres; a minus turns
-// a bent end. The widest an int32 holds both ways, so that turning one never overflows.
-constexpr ui::NumberField kPieceField{L"长度", 0.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kExtensionField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
-
-std::optional<std::int32_t> TypedLength(const ui::NumberField& field, std::wstring_view text) {
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(field, text);
-    if (!typed) return std::nullopt;
-    return static_cast<std::int32_t>(*typed);
-}
+// A length typed into the list: the whole number at the start of the text, 0 when there is none.
+std::int32_t TypedLength(std::wstring_view text) { return LeadingInteger(std::wstring(text).c_str()); }
 
 // m with the sign of the extension it replaces, turned when the typed number is negative.
 std::int32_t SignedLike(std::int32_t extension, std::int32_t v) {
-    const std::int32_t m = v < 0 ? -v : v;
+    // The least int has no magnitude an int holds: it is held at the longest one there is.
+    const std::int32_t m = v < 0 ? (v == INT32_MIN ? INT32_MAX : -v) : v;
     const std::int32_t signedM = extension < 0 ? -m : m;
     return v < 0 ? -signedM : signedM;
 }
@@ -210,15 +204,11 @@ bool CZaoXing_SpJin::ApplyListEdit(int code, const wchar_t* text) {
     const int row = CzaoXingSpJinEditRow(code);
     const std::wstring_view typed(text);
     if (startExtension == 0 && typed.starts_with(L's')) {
-        const std::optional<std::int32_t> v = TypedLength(kExtensionField, typed.substr(1));
-        if (!v) return false;
-        startExtension = *v;
+        startExtension = TypedLength(typed.substr(1));
         return true;
     }
     if (endExtension == 0 && typed.starts_with(L'e')) {
-        const std::optional<std::int32_t> v = TypedLength(kExtensionField, typed.substr(1));
-        if (!v) return false;
-        endExtension = *v;
+        endExtension = TypedLength(typed.substr(1));
         return true;
     }
     std::size_t sign = typed.find(L'+');
@@ -227,33 +217,35 @@ bool CZaoXing_SpJin::ApplyListEdit(int code, const wchar_t* text) {
     if ((startExtension != 0 && endExtension != 0) || sign == std::wstring_view::npos || sign == 0) {
         const bool startRow = row == 0 && startExtension != 0;
         if (startRow || (row == static_cast<int>(pieces.size()) + before && endExtension != 0)) {
-            const std::optional<std::int32_t> v = TypedLength(kExtensionField, typed);
-            if (!v) return false;
             std::int32_t& extension = startRow ? startExtension : endExtension;
-            extension = SignedLike(extension, *v);
+            extension = SignedLike(extension, TypedLength(typed));
             return true;
         }
         const int k = row - before;
         // A row past the pieces is no piece.
         if (k < 0 || k >= static_cast<int>(pieces.size())) return false;
-        const std::optional<std::int32_t> v = TypedLength(kPieceField, typed);
-        if (!v) return false;
-        pieces[static_cast<std::size_t>(k)] = static_cast<std::uint32_t>(*v);
+        // A piece is kept unsigned: a negative one would come back as a piece of some four
+        // thousand kilometres. Refused, aloud.
+        const std::int32_t v = TypedLength(typed);
+        if (v < 0) {
+            SayTypedOutOfRange(L"长度", std::to_wstring(v).c_str(), L"0～2147483647");
+            return false;
+        }
+        pieces[static_cast<std::size_t>(k)] = static_cast<std::uint32_t>(v);
         return true;
     }
     const int k = row - before;
     if (k < 0 || k >= static_cast<int>(pieces.size())) return false;
-    const std::optional<std::int32_t> a = TypedLength(kExtensionField, typed.substr(0, sign));
-    if (!a) return false;
-    const std::optional<std::int32_t> b = TypedLength(kExtensionField, typed.substr(sign));
-    if (!b) return false;
+    // The number before the sign, and the signed one from the sign on.
+    const std::int32_t a = TypedLength(typed.substr(0, sign));
+    const std::int32_t b = TypedLength(typed.substr(sign));
     const std::int64_t piece = pieces[static_cast<std::size_t>(k)];
-    if (*a == piece && endExtension == 0) {
-        endExtension = *b;
+    if (a == piece && endExtension == 0) {
+        endExtension = b;
         return true;
     }
-    if (*b == piece && startExtension == 0) {
-        startExtension = *a;
+    if (b == piece && startExtension == 0) {
+        startExtension = a;
         return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "plugins/pellimor/common/add_to_current_floor.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/pick_detail_by_name.h"
+#include "plugins/pellimor/common/picked_point.h"
 #include "plugins/pellimor/geometry/arc_measures.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
@@ -20,7 +21,6 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/plan_points.h"
@@ -100,18 +100,14 @@ int PlaceNodeCommand(bool byName, const ZaoXingDaYang* detail, const NodeDetailL
         CZXDaYang_Jig preview(node.get());
         sys::PromptPointResult answer;
         sys::Point2d p;
-        if (!sys::AskPoint(*editor, L"指定起点", &preview, answer, &p)) return placed;
+        if (!AskPickedPoint(*editor, L"指定起点", &preview, answer, &p)) return placed;
         preview.AddPoint(p);
         const bool counted = node->UsesBarCounts();
         bool cancelled = false;
         for (;;) {
-            editor->GetPoint(answer, L"指定下一点", &preview);
-            if (answer.Status() == kKey) continue;
-            if (!sys::PickedOrTypedPoint(answer, &p)) {
-                if (answer.Status() == 2) {
-                    sys::RefuseTypedPoint(L"指定下一点", answer.TypedText());
-                    continue;
-                }
+            // A key asks again; anything but a pick, a typed text too, is a cancel.
+            if (!AskPickedPoint(*editor, L"指定下一点", &preview, answer, &p)) {
+                if (answer.Status() == kKey) continue;
                 cancelled = true;
                 break;
             }
@@ -162,7 +158,8 @@ void JieDianZhuanHu() {
     CZQGj_Jig preview(path[k], path[k + 1], minX, maxX);
     sys::PromptPointResult answer;
     sys::Point2d middle;
-    const bool through = sys::AskPoint(*editor, L"指定弧度", &preview, answer, &middle);
+    // Anything but a pick straightens the piece.
+    const bool through = AskPickedPoint(*editor, L"指定弧度", &preview, answer, &middle);
     const std::optional<double> bulge = NodePieceBulge(path[k].point, through ? &middle : nullptr, path[k + 1].point);
     if (bulge) {
         path[k].bulge = static_cast<float>(*bulge);

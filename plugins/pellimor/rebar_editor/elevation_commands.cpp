@@ -27,7 +27,6 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_render.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -145,9 +144,9 @@ void Joints(sys::QuickDraw* view, int mode) {
     Form_ZGangJin* editor = EditorOf(view);
     if (editor == nullptr) return;
     sys::Point2d first, second;
-    if (sys::AskPoint(*view, L"选择接头", &first) != kPicked) return;
+    if (view->GetPoint(L"选择接头", &first, nullptr) != kPicked) return;
     CModify_JT jig(first);
-    if (sys::AskPointWithJig(*view, L"选择接头", &jig, &second) != kPicked) return;
+    if (view->GetPointWithJig(L"选择接头", &jig, &second, nullptr) != kPicked) return;
     sys::Bound2d box(first);
     box.max = first;
     box.min = first;

@@ -12,10 +12,11 @@
 #include "plugins/pellimor/columncalc/water_stop_across.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/member_properties.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace pellimor {
@@ -27,27 +28,23 @@ std::int32_t Clamp(std::int64_t v) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-// The lengths typed on the stirrup view: none is below 0.
-constexpr ui::NumberField kTopJointField{L"节点高度", 0.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kDenseField{L"加密区长度", 0.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kFoundationThicknessField{L"基础厚度", 0.0, 2147483647.0, 0, L"mm"};
-
-// The typed length, or nothing for a text refused (and said on the prompt line).
-std::optional<std::int32_t> TypedLength(const ui::NumberField& field, const std::wstring& text) {
-    const std::optional<double> read = sys::ReadTypedNumberAloud(field, text);
-    if (!read) return std::nullopt;
-    return static_cast<std::int32_t>(*read);
+bool IsLengthTag(std::uint64_t tag) {
+    return tag == kGuJinTopJoint || tag == kGuJinUpperDense || tag == kGuJinLowerDense ||
+           tag == kGuJinFoundationThickness;
 }
 
-// The field of a length typed under the tag; null for the notations and any other tag.
-const ui::NumberField* LengthField(std::uint64_t tag) {
-    switch (tag) {
-    case kGuJinTopJoint: return &kTopJointField;
-    case kGuJinUpperDense:
-    case kGuJinLowerDense: return &kDenseField;
-    case kGuJinFoundationThickness: return &kFoundationThicknessField;
-    default: return nullptr;
+// A length typed on the stirrup view: the number the text begins with, cut to the millimetre, 0
+// when there is none. The foundation's thickness shares its field with the marks of a column
+// standing on a column (1) or on a beam (2), and its sign is a mark too: such a thickness would
+// change what the column stands on, so it is refused on the prompt line.
+std::optional<std::int32_t> TypedLength(std::uint64_t tag, const std::wstring& text) {
+    const std::int32_t v = LeadingWhole(text.c_str(), std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::max());
+    if (tag == kGuJinFoundationThickness && (v < 0 || v == kStandsOnColumn || v == kStandsOnBeam)) {
+        SayTypedOutOfRange(L"基础厚度", std::to_wstring(v).c_str(), L"0、3～2147483647");
+        return std::nullopt;
     }
+    return v;
 }
 
 bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
@@ -191,13 +188,13 @@ bool View_GuJin::IsChanged() const {
 
 void View_GuJin::SetText(std::uint64_t tag, const wchar_t* text, unsigned length, sys::QuickDraw* on) {
     const std::wstring typed(text != nullptr ? std::wstring(text, length) : std::wstring());
-    // Read before the record is begun: a length refused, or a notation that does not parse,
+    // Read before the record is begun: a thickness refused, or a notation that does not parse,
     // changes nothing, so it makes no undo step and leaves the editor unmodified.
     std::optional<std::int32_t> typedLength;
     sys::RebarAltDenseSpacingSpec stirrups;
     sys::RebarAltSpacingSpec jointStirrups;
-    if (const ui::NumberField* field = LengthField(tag)) {
-        typedLength = TypedLength(*field, typed);
+    if (IsLengthTag(tag)) {
+        typedLength = TypedLength(tag, typed);
         if (!typedLength) return;
     } else if (tag == kGuJinStirrups) {
         if (stirrups.Parse(typed.c_str()) == nullptr) return;

@@ -11,38 +11,33 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/rebar_editor/find_foundation_bottom.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace pellimor {
 
 namespace {
 
-// The numbers typed on a run's texts. A length or depth is none below 0; the sign of a hook
-// turns it, and a top hook of 65535 would read back as the capped top; the overlap is the
-// record's 16 bits. A top extension may stop below the column's top.
-constexpr ui::NumberField kDowelLengthField{L"插筋长度", 0.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kTopExtensionField{L"伸出长度", -2147483647.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kLengthField{L"长度", 0.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kBottomHookField{L"弯钩", -2147483647.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kTopHookField{L"弯钩", -(kTopStraight - 1.0), kTopStraight - 1.0, 0, L"mm"};
-constexpr ui::NumberField kEmbedmentField{L"锚固长度", 0.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kOverlapField{L"搭接长度", 0.0, 65535.0, 0, L"mm"};
-
-const ui::NumberField* RunTextField(int code) {
+bool IsRunTextCode(int code) {
     switch (code) {
-    case kRunDowelLength: return &kDowelLengthField;
-    case kRunTopExtension: return &kTopExtensionField;
-    case kRunLength: return &kLengthField;
-    case kRunBottomHook: return &kBottomHookField;
-    case kRunTopHook: return &kTopHookField;
-    case kRunEmbedment: return &kEmbedmentField;
-    case kRunBottomOverlap: return &kOverlapField;
-    default: return nullptr;
+    case kRunDowelLength:
+    case kRunTopExtension:
+    case kRunLength:
+    case kRunBottomHook:
+    case kRunTopHook:
+    case kRunEmbedment:
+    case kRunBottomOverlap: return true;
+    default: return false;
     }
 }
+
+// A hook's length of 65535 reads back as no bend (bottom) or as the capped top, and the
+// overlap is kept in 16 bits: such a number would come back as another end or another lap.
+constexpr std::int32_t kMostHook = kTopStraight - 1;
+constexpr std::int32_t kMostOverlap = 65535;
 
 // Where the column's top stands over its bottom per unit height: (0, 0) upright.
 sys::Point2d TopShift(const CZhuGouJian& column) {
@@ -127,11 +122,21 @@ bool ZhuBarRun::SpansLevel(double level) const {
 
 std::optional<std::int32_t> ZhuBarRun::ReadText(int code, const std::wstring& text) const {
     if (ColumnOf(bar) == nullptr || bar->runs.empty()) return std::nullopt;
-    const ui::NumberField* field = RunTextField(code);
-    if (field == nullptr) return std::nullopt;
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(*field, text);
-    if (!typed) return std::nullopt;
-    return static_cast<std::int32_t>(*typed);
+    if (!IsRunTextCode(code)) return std::nullopt;
+    // The number the text begins with, cut to the millimetre, 0 when there is none; held off
+    // the least int, whose length no int holds.
+    const std::int32_t v = LeadingWhole(text.c_str(), -std::numeric_limits<std::int32_t>::max(),
+                                        std::numeric_limits<std::int32_t>::max());
+    if ((code == kRunBottomHook || code == kRunTopHook) && std::abs(v) > kMostHook) {
+        SayTypedOutOfRange(L"弯钩", std::to_wstring(v).c_str(),
+                           (std::to_wstring(-kMostHook) + L"～" + std::to_wstring(kMostHook)).c_str());
+        return std::nullopt;
+    }
+    if (code == kRunBottomOverlap && (v < 0 || v > kMostOverlap)) {
+        SayTypedOutOfRange(L"搭接长度", std::to_wstring(v).c_str(), L"0～65535");
+        return std::nullopt;
+    }
+    return v;
 }
 
 void ZhuBarRun::ApplyText(int code, const std::wstring& text) {

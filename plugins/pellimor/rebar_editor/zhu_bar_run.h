@@ -64,9 +64,10 @@ struct ZhuBarRun {
     void TakePrivateCopy();
     // The level lies strictly inside the bar's first segment.
     bool SpansLevel(double level) const;
-    // The number typed for one of the run's fields, by the rule for typed numbers (a refusal
-    // or a rounding said on the prompt line); nothing for a text refused, a code of no field
-    // or when the bar's column is gone.
+    // The number typed for one of the run's fields: the number the text begins with, cut to
+    // the millimetre, 0 when there is none, nothing said. Nothing for a hook or an overlap
+    // that its field cannot keep (said on the prompt line), a code of no field or when the
+    // bar's column is gone.
     std::optional<std::int32_t> ReadText(int code, const std::wstring& text) const;
     // A number read for one of the run's fields; nothing when the bar's column is gone.
     void ApplyNumber(int code, std::int32_t value);

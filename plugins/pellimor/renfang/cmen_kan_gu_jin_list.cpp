@@ -10,18 +10,20 @@
 #include <vector>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/geometry/bar_shape_sketches.h"
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "plugins/pellimor/renfang/cmen_kan_gu_jin.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 
 namespace pellimor {
 namespace {
 
 // Stations added past the last of a group that has no step of its own stand this far apart.
 constexpr std::int32_t kDefaultStep = 200;
+constexpr std::int32_t kMostStations = 65535;
 // A six-vertex stirrup whose two end legs lie level and point apart is drawn with its last
 // leg lifted by this, so that the two legs do not overlap in the sketch.
 constexpr double kLiftedLeg = 25;
@@ -74,13 +76,18 @@ bool CMenKan_GuJin::ApplyListEdit(int code, const wchar_t* text) {
     if (text == nullptr) return false;
     const int column = (code >> 8) & 0xFF;
     if (column != 1 && column != 6) return false;
-    // A segment of no length or a count below one is a plainly wrong stirrup; more stations
-    // than 65535 the record cannot count in the group that grows.
-    constexpr ui::NumberField kSegmentField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
-    constexpr ui::NumberField kCountField{L"根数", 1.0, 65535.0, 0, nullptr};
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(column == 1 ? kSegmentField : kCountField, text);
-    if (!typed) return false;
-    const auto n = static_cast<std::int32_t>(*typed);
+    // The whole number at the start of the text; 0 (none) changes nothing. A negative one is
+    // refused aloud: the record keeps its lengths unsigned and a count below 0 is none; so is a
+    // count beyond the 65535 stations the record can count in the group that grows.
+    const std::int32_t n = LeadingInteger(text);
+    if (n == 0) return false;
+    if (n < 0 || (column == 6 && n > kMostStations)) {
+        if (column == 1)
+            SayTypedOutOfRange(L"长度", text, L"1～2147483647");
+        else
+            SayTypedOutOfRange(L"根数", text, L"1～65535");
+        return false;
+    }
     if (column == 1) {
         const std::size_t index = kind == kStraightTie ? 0 : static_cast<std::size_t>(code & 0xFF);
         if (index >= segmentLengths.size()) return false;

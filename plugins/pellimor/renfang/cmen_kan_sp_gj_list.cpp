@@ -1,5 +1,6 @@
 // The door straight bar in the rebar list: its shape as its legs and straight length, and the
-// list's edits of those lengths, its bar and its name.
+// list's edits of those lengths (whole numbers at the start of the text, a length out of its
+// range changing nothing, without a word), its bar and its name.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,36 +10,24 @@
 #include <vector>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
 #include "plugins/pellimor/rules/column_formulas.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
 
-// A number typed in the list, in whole millimetres: a leg's, signed (a minus turns it), or the
-// length a leg sits beside.
-constexpr ui::NumberField kNumberField{L"长度", -2147483647.0, 2147483647.0, 0, L"mm"};
-// A leg is taken only this long (or 0, which removes it).
-constexpr ui::NumberField kLegLengthField{L"长度", 50.0, 9000.0, 0, L"mm"};
-// The straight part: a length of 0 or below would leave the bars no direction, or turn them.
-constexpr ui::NumberField kStraightField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
+// A leg is taken only this long (or 0, which removes it); another length changes nothing.
+constexpr std::int32_t kLeastLeg = 50;
+constexpr std::int32_t kMostLeg = 9000;
 // A bar that rises more than this between its ends is inclined: its legs are drawn as bent.
 constexpr double kLevelTolerance = 10;
 
-std::optional<std::int32_t> TypedLength(const ui::NumberField& field, std::wstring_view text) {
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(field, text);
-    if (!typed) return std::nullopt;
-    return static_cast<std::int32_t>(*typed);
-}
-
-// A leg outside the legs' lengths is refused aloud by its length.
 bool LegInRange(std::int32_t leg) {
-    if (leg == 0) return true;
-    const double length = std::fabs(static_cast<double>(leg));
-    return sys::ReadTypedNumberAloud(kLegLengthField, ui::FieldNumberText(kLegLengthField, length)).has_value();
+    const std::int64_t length = std::abs(static_cast<std::int64_t>(leg));
+    return leg == 0 || (length >= kLeastLeg && length <= kMostLeg);
 }
 
 std::int32_t Sign(std::int32_t v) { return v < 0 ? -1 : 1; }
@@ -84,38 +73,42 @@ bool CMenKan_SpGJ::ApplyListEdit(int code, const wchar_t* text) {
     if (at == std::wstring_view::npos) at = typed.find(L'-');
     if ((startLeg != 0 && endLeg != 0) || at == std::wstring_view::npos || at == 0) {
         const bool startRow = index == 0 && startLeg != 0;
+        // The whole number at the start of the text.
+        const std::int32_t value = LeadingInteger(text);
         if (startRow || (index == 1 + (startLeg != 0 ? 1 : 0) && endLeg != 0)) {
-            const std::optional<std::int32_t> value = TypedLength(kNumberField, typed);
-            if (!value || !LegInRange(*value)) return false;
+            if (!LegInRange(value)) return false;
             std::int32_t& leg = startRow ? startLeg : endLeg;
-            leg = Sign(leg) * *value;
+            leg = Sign(leg) * value;
             return true;
         }
-        const std::optional<std::int32_t> value = TypedLength(kStraightField, typed);
-        if (!value) return false;
+        // A straight length of 0 or below would collapse every bar to its start, or turn it
+        // round: refused, aloud.
+        if (value <= 0) {
+            SayTypedOutOfRange(L"长度", text, L"1～2147483647");
+            return false;
+        }
         for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
             const sys::Point3d run = points[i + 1].Subtract(points[i]);
             const double length = run.Length();
             // A bar without length has no direction to grow along.
             if (!(length > 0)) continue;
-            points[i + 1] = points[i].Add(run.Multiply(static_cast<double>(*value) / length));
+            points[i + 1] = points[i].Add(run.Multiply(static_cast<double>(value) / length));
         }
         return true;
     }
     // A leg added beside the straight length: "3000+200" or "-150+3000".
-    const std::optional<std::int32_t> first = TypedLength(kNumberField, typed.substr(0, at));
-    if (!first) return false;
-    const std::optional<std::int32_t> second = TypedLength(kNumberField, typed.substr(at));
-    if (!second) return false;
+    // The whole number before the sign, and the signed one from the sign on.
+    const std::int32_t first = LeadingInteger(std::wstring(typed.substr(0, at)).c_str());
+    const std::int32_t second = LeadingInteger(text + at);
     const std::int32_t straight = StraightLength();
-    if (straight == *first && endLeg == 0) {
-        if (!LegInRange(*second)) return false;
-        endLeg = *second;
+    if (straight == first && endLeg == 0) {
+        if (!LegInRange(second)) return false;
+        endLeg = second;
         return true;
     }
-    if (straight == *second && startLeg == 0) {
-        if (!LegInRange(*first)) return false;
-        startLeg = *first;
+    if (straight == second && startLeg == 0) {
+        if (!LegInRange(first)) return false;
+        startLeg = first;
         return true;
     }
     return false;

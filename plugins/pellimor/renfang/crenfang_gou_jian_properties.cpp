@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,6 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_level.h"
 
 namespace pellimor {
 namespace {
@@ -78,15 +77,13 @@ bool CRenFangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     const bool elevation = (IsSill() && std::wcscmp(name, kSillElevation) == 0) ||
                            (IsLintel() && std::wcscmp(name, kLintelElevation) == 0);
     if (!elevation || given == nullptr) return false;
-    // A text that is no level keeps the member's, said on the prompt line, rather than putting
-    // it back on its floor (随层).
-    const sys::TypedLevel level = sys::ReadTypedLevel(IsSill() ? kSillElevation : kLintelElevation, text,
-                                                      fields.elevationOffset,
-                                                      ReferenceElevation() - fields.elevationOffset);
-    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
-    if (level.taken) fields.elevationOffset = level.offset;
+    // A level no int32 holds would wrap the offset: not applied, the row showing the member's.
+    const std::optional<std::int32_t> offset =
+        TypedLevelOffset(text.c_str(), fields.elevationOffset,
+                         static_cast<std::int64_t>(ReferenceElevation()) - fields.elevationOffset);
+    if (offset) fields.elevationOffset = *offset;
     value->AssignString(ElevationText().c_str());
-    return level.taken;
+    return offset.has_value();
 }
 
 } // namespace pellimor

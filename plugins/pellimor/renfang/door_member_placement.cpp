@@ -25,14 +25,15 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace pellimor {
 namespace {
 
+constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kLeftArrow = 37, kRightArrow = 39, kSpace = 32;
 constexpr int kPlanView = 0;
@@ -76,9 +77,9 @@ void CMKDaYang_Jig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
     draw->PopMatrix();
 }
 
-int EvaluatePlacementPick(const sys::PromptPointResult& answer, const wchar_t* prompt, CMKDaYang_Jig& jig) {
-    sys::Point2d p;
-    if (sys::PickedOrTypedPoint(answer, &p)) {
+int EvaluatePlacementPick(const sys::PromptPointResult& answer, CMKDaYang_Jig& jig) {
+    if (answer.Status() == kPicked) {
+        const sys::Point2d p = sys::PlanPointOf(answer);
         if (jig.member != nullptr) (jig.pointCount == 0 ? jig.member->fields.start : jig.member->fields.end) = {p.x, p.y};
         ++jig.pointCount;
         return 1;
@@ -88,10 +89,7 @@ int EvaluatePlacementPick(const sys::PromptPointResult& answer, const wchar_t* p
         if (key == kLeftArrow || key == kRightArrow || key == kSpace) jig.mirror = !jig.mirror;
         return 2;
     }
-    if (answer.Status() == 2) {
-        sys::RefuseTypedPoint(prompt, answer.TypedText());
-        return 2;
-    }
+    // Cancelled, the right button or a typed text: the member goes and the command ends.
     return 0;
 }
 
@@ -126,13 +124,13 @@ int PlaceRenFangMember(bool byName, const RenFangDaYang* detail, const RenFangDe
         int result = 0;
         do {
             editor->GetPoint(answer, L"指定起点", &jig);
-            result = EvaluatePlacementPick(answer, L"指定起点", jig);
+            result = EvaluatePlacementPick(answer, jig);
         } while (result == 2 && answer.Status() == 2);
         if (result != 1) return placed;
         if (sys::Application* app = GetHostApplication()) app->ShowPrompt(L"【左右键】左右镜像");
         do {
             editor->GetPoint(answer, L"指定终点", &jig);
-            result = EvaluatePlacementPick(answer, L"指定终点", jig);
+            result = EvaluatePlacementPick(answer, jig);
         } while (result == 2);
         if (result != 1) return placed;
         if (jig.mirror) std::swap(member->fields.start, member->fields.end);

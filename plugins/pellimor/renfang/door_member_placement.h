@@ -39,10 +39,9 @@ public:
     CRenFangGouJian* member = nullptr; // the command's
 };
 
-// A picked or typed point becomes the start, then the end (1); left arrow, right arrow or space
-// turns the mirror and any key asks again (2), as does a typed text that is no point, named on
-// the prompt line after the prompt; anything else ends the placement (0).
-int EvaluatePlacementPick(const sys::PromptPointResult& answer, const wchar_t* prompt, CMKDaYang_Jig& jig);
+// A picked point becomes the start, then the end (1); left arrow, right arrow or space turns the
+// mirror and any key asks again (2); anything else, a typed text too, ends the placement (0).
+int EvaluatePlacementPick(const sys::PromptPointResult& answer, CMKDaYang_Jig& jig);
 
 // "没有找到名称为%s的人防大样" with the name, whole however long it is.
 std::wstring RenFangNotFoundMessage(const std::wstring& name);

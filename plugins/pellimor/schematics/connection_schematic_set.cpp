@@ -9,11 +9,10 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/typed_metres.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -22,9 +21,6 @@ namespace {
 constexpr std::uint64_t kDefaultBuildingId = 1;
 constexpr std::uint8_t kLapJoint = 2;
 constexpr const wchar_t* kFoundationTopUnsetText = L"基础顶";
-// The foundation top in metres, to the millimetre: what 32-bit millimetres hold, their least
-// being kept for a level not set.
-constexpr ui::NumberField kFoundationTopField{kFoundationTopUnsetText, -2147483.647, 2147483.647, 3, L"m"};
 
 // The joint type (0..5) of the project's connection table for a bar of this grade number and diameter.
 std::uint8_t ProjectJointType(std::uint8_t grade, std::uint8_t diameter) {
@@ -162,18 +158,17 @@ std::wstring FoundationTopText(const BuildingSchematics& building) {
 }
 
 bool SetFoundationTopFromText(BuildingSchematics& building, const wchar_t* text) {
-    std::wstring_view typed = text != nullptr ? text : L"";
-    const std::size_t first = typed.find_first_not_of(L" \t\u3000");
-    typed = first == std::wstring_view::npos ? std::wstring_view() : typed.substr(first);
-    typed = typed.substr(0, typed.find_last_not_of(L" \t\u3000") + 1);
-    // Cleared, or left as the text an unset level shows: the bars start from the foundation top.
-    if (typed.empty() || typed == kFoundationTopUnsetText) {
-        building.foundationTop = kFoundationTopNotSet;
-        return true;
+    const wchar_t* typed = text != nullptr ? text : L"";
+    // The decimal at the start of the text in metres, cut to the millimetre; 0 from a text
+    // without the digit 0 (a word, "基础顶" among them, or nothing) leaves the level not set.
+    const double metres = std::wcstod(typed, nullptr);
+    if (!(std::fabs(metres) * 1000.0 < 2147483648.0)) {
+        // Millimetres no int32 holds would wrap the level (and its least value reads as unset).
+        SayTypedOutOfRange(kFoundationTopUnsetText, typed, L"-2147483.647～2147483.647");
+        return false;
     }
-    const std::optional<double> metres = sys::ReadTypedNumberAloud(kFoundationTopField, typed);
-    if (!metres) return false;
-    building.foundationTop = TypedMetresToMillimetres(*metres);
+    const std::int32_t mm = TypedMetresToMillimetres(metres);
+    building.foundationTop = mm == 0 && std::wcschr(typed, L'0') == nullptr ? kFoundationTopNotSet : mm;
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/kernel/codepage.h"
 
+#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/settings/column_settings_texts.h"
 #include "tolvek/ui/text/expression_evaluator.h"
@@ -37,26 +38,16 @@ struct RowSpec {
 
 std::wstring Decimal(long long v) { return std::to_wstring(v); }
 
-// What a whole-number row takes when nothing narrower is asked: the int32 its value holds.
-constexpr double kLeast = INT32_MIN, kMost = INT32_MAX;
-
-// The row's number by the rule for typed numbers into field; false, the field kept, for a text
-// refused.
-template <typename Field>
-bool TakeNumber(const ui::NumberField& row, const std::wstring& text, Field& field) {
-    const std::optional<double> typed = ReadSettingsNumber(row, text);
-    if (!typed) return false;
-    field = static_cast<Field>(*typed);
+// A whole-number row's text: its leading base-10 integer, 0 when it begins with no number.
+template <typename Field> bool TakeNumber(const std::wstring& text, Field& field) {
+    field = static_cast<Field>(LeadingInteger(text.c_str()));
     return true;
 }
 
 // A lap densification: its choice "不加密" is a spacing of 0.
-bool TakeSpacing(const wchar_t* name, const std::wstring& text, std::int32_t& spacing) {
-    if (text == L"不加密") {
-        spacing = 0;
-        return true;
-    }
-    return TakeNumber(ui::NumberField{name, kLeast, kMost, 0, L"mm"}, text, spacing);
+bool TakeSpacing(const std::wstring& text, std::int32_t& spacing) {
+    spacing = text == L"不加密" ? 0 : LeadingInteger(text.c_str());
+    return true;
 }
 
 RowSpec Schematic(const wchar_t* name) { return {name, 0, 19, {}, {}, {}, [](const auto&) { return std::wstring(kSchematicText); }, {}}; }
@@ -78,10 +69,7 @@ RowSpec YesNo(const wchar_t* name, bool ColumnProjectSettings::*field) {
     return ChoiceRow(name, {{L"是", 1}, {L"否", 0}}, field);
 }
 
-template <typename Field>
-RowSpec IntegerRow(const wchar_t* name, Field ColumnProjectSettings::*field, const wchar_t* unit = L"mm",
-                   double low = kLeast, double high = kMost) {
-    const ui::NumberField row{name, low, high, 0, unit};
+template <typename Field> RowSpec IntegerRow(const wchar_t* name, Field ColumnProjectSettings::*field) {
     return {name,
             1,
             19,
@@ -89,7 +77,25 @@ RowSpec IntegerRow(const wchar_t* name, Field ColumnProjectSettings::*field, con
             {},
             {},
             [field](const ColumnProjectSettings& s) { return Decimal(s.*field); },
-            [field, row](ColumnProjectSettings& s, const std::wstring& t) { return TakeNumber(row, t, s.*field); }};
+            [field](ColumnProjectSettings& s, const std::wstring& t) { return TakeNumber(t, s.*field); }};
+}
+
+// The columns' transparency, kept unsigned: a negative percentage would wrap to one of four
+// thousand million and is not taken.
+RowSpec TransparencyRow() {
+    return {L"透明度",
+            1,
+            19,
+            {},
+            {},
+            {},
+            [](const ColumnProjectSettings& s) { return Decimal(s.transparency); },
+            [](ColumnProjectSettings& s, const std::wstring& t) {
+                const std::int32_t percent = LeadingInteger(t.c_str());
+                if (percent < 0) return false;
+                s.transparency = static_cast<std::uint32_t>(percent);
+                return true;
+            }};
 }
 
 RowSpec TextRow(const wchar_t* name, std::wstring ColumnProjectSettings::*field) {
@@ -107,7 +113,7 @@ RowSpec TextRow(const wchar_t* name, std::wstring ColumnProjectSettings::*field)
 }
 
 // A stirrup cover: 0 stands for the project's cover of that kind of column, which the row shows
-// as "按工程(25)" and which a text beginning so keeps.
+// as "按工程(25)"; a text that begins with no number, that one among them, is 0.
 RowSpec CoverRow(const wchar_t* name, std::int32_t ColumnProjectSettings::*field, bool hidden) {
     return {name,
             1,
@@ -119,13 +125,7 @@ RowSpec CoverRow(const wchar_t* name, std::int32_t ColumnProjectSettings::*field
                 if (s.*field != 0) return Decimal(s.*field);
                 return L"按工程(" + Decimal(s.StirrupCover(hidden)) + L")";
             },
-            [name, field](ColumnProjectSettings& s, const std::wstring& t) {
-                if (t.starts_with(L"按工程")) {
-                    s.*field = 0;
-                    return true;
-                }
-                return TakeNumber(ui::NumberField{name, kLeast, kMost, 0, L"mm"}, t, s.*field);
-            }};
+            [field](ColumnProjectSettings& s, const std::wstring& t) { return TakeNumber(t, s.*field); }};
 }
 
 RowSpec ColourRow(const wchar_t* name) { return {name, 4, 19, {}, {}, {}, [](const auto&) { return std::wstring(); }, {}}; }
@@ -138,7 +138,8 @@ const std::vector<RowSpec>& Rows(int group) {
         Schematic(L"柱顶"),
         ChoiceRow(L"插筋弯钩伸至", {{L"板底", 0}, {L"坑底", 1}}, &ColumnProjectSettings::dowelHookReach),
         ChoiceRow(L"柱筋小变大", {{L"不变", 0}, {L"小变大", 1}}, &ColumnProjectSettings::barSmallToLarge),
-        ChoiceRow(L"接下层柱筋", {{L"向下延伸", 1}, {L"向上延伸", 0}}, &ColumnProjectSettings::joinLowerFloorBars),
+        ChoiceRow(L"接下层柱筋", {{L"向下延伸", 1}, {L"向上延伸", 0}},
+                  &ColumnProjectSettings::joinLowerFloorBars),
         YesNo(L"使用三个桩长", &ColumnProjectSettings::useThreeStubLengths),
         {L"反丝",
          3,
@@ -151,9 +152,7 @@ const std::vector<RowSpec>& Rows(int group) {
              return L"弯钩大于" + Decimal(s.reverseThreadHookAbove) + L"时";
          },
          [](ColumnProjectSettings& s, const std::wstring& t) {
-             const std::optional<std::int32_t> hook = ReverseThreadHookFromText(t);
-             if (!hook) return false;
-             s.reverseThreadHookAbove = *hook;
+             s.reverseThreadHookAbove = ReverseThreadHookFromText(t);
              return true;
          }},
     };
@@ -171,7 +170,7 @@ const std::vector<RowSpec>& Rows(int group) {
              return s.lapDensify && s.densifySpacing != 0 ? Decimal(s.densifySpacing) : std::wstring(L"不加密");
          },
          [](ColumnProjectSettings& s, const std::wstring& t) {
-             if (!TakeSpacing(L"搭接加密", t, s.densifySpacing)) return false;
+             TakeSpacing(t, s.densifySpacing);
              s.lapDensify = s.densifySpacing != 0;
              return true;
          }},
@@ -183,17 +182,18 @@ const std::vector<RowSpec>& Rows(int group) {
          {},
          [](const ColumnProjectSettings& s) { return s.innerStirrupModuli; },
          [](ColumnProjectSettings& s, const std::wstring& t) {
-             std::optional<std::wstring> moduli = InnerStirrupModulusFromText(t);
-             if (!moduli) return false;
-             s.innerStirrupModuli = std::move(*moduli);
+             // A text of no modulus from 10 to 100 leaves the field as it was.
+             if (std::optional<std::wstring> moduli = InnerStirrupModulusFromText(t))
+                 s.innerStirrupModuli = std::move(*moduli);
              return true;
          }},
         IntegerRow(L"内箍宽度调整", &ColumnProjectSettings::innerStirrupWidthAdjust),
         ChoiceRow(L"圆形箍筋", {{L"不使用螺旋箍", 1}, {L"仅非核心区使用螺旋箍", 2}, {L"全部使用螺旋箍", 3}},
                   &ColumnProjectSettings::circularStirrupMode, 39),
-        ChoiceRow(L"圆形箍筋接头", {{L"搭接", 0}, {L"电焊", 1}}, &ColumnProjectSettings::circularStirrupWelded, 39),
+        ChoiceRow(L"圆形箍筋接头", {{L"搭接", 0}, {L"电焊", 1}},
+                  &ColumnProjectSettings::circularStirrupWelded, 39),
         TextRow(L"圆形箍筋电焊长度", &ColumnProjectSettings::weldLength),
-        IntegerRow(L"定位箍数量", &ColumnProjectSettings::positioningStirrupCount, nullptr),
+        IntegerRow(L"定位箍数量", &ColumnProjectSettings::positioningStirrupCount),
         YesNo(L"箍筋数量调整", &ColumnProjectSettings::adjustStirrupCount),
         {L"构造柱搭接加密",
          3,
@@ -206,7 +206,7 @@ const std::vector<RowSpec>& Rows(int group) {
                                                         : std::wstring(L"不加密");
          },
          [](ColumnProjectSettings& s, const std::wstring& t) {
-             return TakeSpacing(L"构造柱搭接加密", t, s.constructionColumnLapDensify);
+             return TakeSpacing(t, s.constructionColumnLapDensify);
          }},
         YesNo(L"核心箍分开", &ColumnProjectSettings::separateCoreStirrups),
         YesNo(L"核心区输出拉勾", &ColumnProjectSettings::coreZoneTies),
@@ -225,7 +225,7 @@ const std::vector<RowSpec>& Rows(int group) {
         ColourRow(L"全部封顶"),
         ColourRow(L"局部封顶"),
         // A percentage: the columns are drawn with an opacity of 1 - value/100.
-        IntegerRow(L"透明度", &ColumnProjectSettings::transparency, nullptr, 0.0, 100.0),
+        TransparencyRow(),
     };
     static const std::vector<RowSpec> none;
     switch (group) {
@@ -387,9 +387,9 @@ std::wstring ColumnSchematicValue(const ColumnProjectSettings& settings, const R
 bool SetColumnSchematicValue(ColumnProjectSettings& settings, RenFangSettings& covers, int kind, int id,
                              const std::wstring& text) {
     const auto field = FieldOf(settings, covers, kind, id);
-    if (field.number != nullptr)
-        return TakeNumber(ui::NumberField{field.name, kLeast, kMost, 0, L"mm"}, text, *field.number);
-    if (field.text == nullptr || !EvaluatesAsLength(text)) return false;
+    if ((field.text == nullptr && field.number == nullptr) || !EvaluatesAsLength(text)) return false;
+    // A number field takes the text's leading integer ("6d" is 6), a text field the text.
+    if (field.number != nullptr) return TakeNumber(text, *field.number);
     *field.text = text;
     return true;
 }

@@ -5,53 +5,41 @@
 #include <climits>
 #include <vector>
 
-#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
 
 namespace pellimor {
 namespace {
 
-constexpr ui::NumberField kReverseThreadField{L"反丝", static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX),
-                                              0, L"mm"};
-constexpr ui::NumberField kModulusField{L"内箍取整模数", 10.0, 100.0, 0, nullptr};
-
-std::wstring_view Trimmed(std::wstring_view text) {
-    constexpr std::wstring_view kBlanks = L" \t\u3000";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::wstring_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
+constexpr int kLeastModulus = 10;
+constexpr int kMostModulus = 100;
+// The choice's words before its number: "弯钩大于".
+constexpr std::size_t kWordsBeforeHook = 4;
 
 } // namespace
 
-std::optional<double> ReadSettingsNumber(const ui::NumberField& field, std::wstring_view typed) {
-    const ui::TypedNumber read = ui::ReadTypedNumber(field, typed);
-    if (!read.message.empty()) ShowWarning(read.message, field.name);
-    if (!read.taken) return std::nullopt;
-    return read.value;
-}
-
-std::optional<std::int32_t> ReverseThreadHookFromText(std::wstring_view text) {
-    constexpr std::wstring_view kUnused = L"不使用", kBefore = L"弯钩大于", kAfter = L"时";
-    std::wstring_view number = Trimmed(text);
-    if (number == kUnused) return INT32_MAX;
-    if (number.size() >= kBefore.size() + kAfter.size() && number.starts_with(kBefore) && number.ends_with(kAfter))
-        number = number.substr(kBefore.size(), number.size() - kBefore.size() - kAfter.size());
-    const std::optional<double> hook = ReadSettingsNumber(kReverseThreadField, number);
-    if (!hook) return std::nullopt;
-    return static_cast<std::int32_t>(*hook);
+std::int32_t ReverseThreadHookFromText(std::wstring_view text) {
+    if (text == L"不使用") return INT32_MAX;
+    const std::wstring typed(text);
+    if (typed.size() < kWordsBeforeHook + 1 || StartsWithNumber(typed.c_str()))
+        return LeadingInteger(typed.c_str());
+    return LeadingInteger(typed.c_str() + kWordsBeforeHook);
 }
 
 std::optional<std::wstring> InnerStirrupModulusFromText(std::wstring_view text) {
-    if (Trimmed(text).empty()) return std::wstring();
+    const std::wstring typed(text);
+    if (LeadingInteger(typed.c_str()) == 0) return std::wstring();
     std::vector<int> kept;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = text.find_first_of(L",，", start);
-        const std::optional<double> modulus = ReadSettingsNumber(kModulusField, text.substr(start, comma - start));
-        if (!modulus) return std::nullopt;
-        kept.push_back(static_cast<int>(*modulus));
-        if (comma == std::wstring_view::npos) break;
-        start = comma + 1;
+    for (std::size_t i = 0; i < typed.size();) {
+        if (typed[i] < L'0' || typed[i] > L'9') {
+            ++i;
+            continue;
+        }
+        long long run = 0;
+        for (; i < typed.size() && typed[i] >= L'0' && typed[i] <= L'9'; ++i)
+            if (run <= kMostModulus) run = run * 10 + (typed[i] - L'0');
+        if (run >= kLeastModulus && run <= kMostModulus) kept.push_back(static_cast<int>(run));
     }
+    if (kept.empty()) return std::nullopt;
     std::sort(kept.begin(), kept.end());
     std::wstring field;
     for (int v : kept) field += (field.empty() ? L"" : L",") + std::to_wstring(v);

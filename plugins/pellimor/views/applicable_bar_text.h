@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tolvek/ui/text/typed_number.h"
-
 namespace pellimor {
 
 // The first character's place is the letter's: an ASCII letter there is taken upper-cased into
-// *letter, anything else leaves *letter as it was. What follows is the diameter, read by the rule
-// for typed numbers in whole millimetres from 1 to 255 (a schematic keeps it in a byte, and 0
-// would make it the default one): not taken, the message names 适用钢筋, the number typed after
-// the letter and the range, and *letter is left alone.
-ui::TypedNumber ReadApplicableBar(std::wstring_view typed, std::uint8_t* letter);
+// *letter, anything else leaves *letter as it was ("25" is the diameter 5). What follows is the
+// diameter, the whole number it begins with, 0 when none (a schematic of diameter 0 is labelled
+// 默认). A schematic keeps the diameter in a byte: one outside 0..255 would come back as another
+// diameter, so it is refused on the prompt line (适用钢筋, the number, the range), both left as
+// they were, and the answer is false.
+bool ReadApplicableBar(std::wstring_view typed, std::uint8_t* letter, std::uint8_t* diameter);
 
 } // namespace pellimor

@@ -15,7 +15,6 @@
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quickgl/quick_gl_records.h"
 #include "tolvek/ui/plugin/window_thread_call.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -34,7 +33,7 @@ void OnUiThread(CShiYiTu& canvas, const std::function<void()>& fn) {
 void PlaceWithJig(CShiYiTu& canvas, std::unique_ptr<Zhu_LjSyt> shape, const wchar_t* prompt) {
     CShiYi_Jig jig(&canvas, shape.get());
     sys::Point2d picked;
-    const int answer = sys::AskPointWithJig(canvas, prompt, &jig, &picked);
+    const int answer = canvas.GetPointWithJig(prompt, &jig, &picked, nullptr);
     OnUiThread(canvas, [&] {
         if (answer != 1) return; // the shape is deleted with its owner below, on this thread
         ++canvas.changeCount;
@@ -135,12 +134,13 @@ void ModifyJointsCommand(sys::QuickDraw* base) {
 void DimensionMeasureCommand(sys::QuickDraw* canvas) {
     if (canvas == nullptr) return;
     sys::Point2d first;
-    if (sys::AskPoint(*canvas, L"指定第1点", &first) != 1) return;
+    // Only picks are the points: a typed text ends the command as a cancel does.
+    if (canvas->GetPoint(L"指定第1点", &first, nullptr) != 1) return;
     sys::Point2d second;
-    if (sys::AskPointWithBase(*canvas, L"指定第2点", first, &second) != 1) return;
+    if (canvas->GetPointWithBase(L"指定第2点", first, &second, nullptr) != 1) return;
     CBiaoZhu_Jig jig(first, second);
     sys::Point2d third;
-    sys::AskPointWithJig(*canvas, L"指定第3点", &jig, &third);
+    canvas->GetPointWithJig(L"指定第3点", &jig, &third, nullptr);
 }
 
 void CopySchematicCommand(sys::QuickDraw* base) {

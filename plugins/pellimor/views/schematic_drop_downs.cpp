@@ -66,16 +66,12 @@ void Form_ShiLiGangJin::OnKindChanged(ui::Control*, void*) {
 }
 
 void Form_ShiLiGangJin::OnConfirm(ui::Control*, void*) {
-    // A bar refused is said in a box over the form, which stays open on the bar it had, with
-    // nothing stored.
-    const ui::TypedNumber read = ReadApplicableBar(ui::TextBoxText(bars, 10), &choices_.gradeLetter);
-    if (!read.taken) {
+    // A diameter the schematic cannot keep is refused on the prompt line: the form stays open on
+    // the bar it had, with nothing stored.
+    if (!ReadApplicableBar(ui::TextBoxText(bars, 10), &choices_.gradeLetter, &choices_.minDiameter)) {
         bars.SetText(BarText(choices_).c_str());
-        Form_LjSyt::Messages()(Hwnd(), read.message.c_str(), L"适用钢筋", MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    choices_.minDiameter = static_cast<std::uint8_t>(read.value);
     const int type = types.GetSelectedIndex();
     if (type >= 0 && type <= 5) choices_.jointType = static_cast<std::uint8_t>(type);
     choices_.lengthText = ui::TextBoxText(length, 10);

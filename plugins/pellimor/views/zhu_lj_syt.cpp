@@ -5,19 +5,18 @@
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
+#include <limits>
 #include <numbers>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/views/applicable_bar_text.h"
 #include "plugins/pellimor/views/cshi_yi_tu.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/vector_image.h"
 
@@ -224,29 +223,22 @@ void DrawInto(Zhu_LjSyt& shape, SchematicSink& sink) {
     }
 }
 
-// A joint height typed, in millimetres above the floor level: any the record holds.
-constexpr ui::NumberField kLowStubField{L"低桩", -2147483647.0, 2147483647.0, 0, L"mm"};
-constexpr ui::NumberField kHighStubField{L"高桩", -2147483647.0, 2147483647.0, 0, L"mm"};
-// A piece between two joints: one of no length or less would turn the bar back on itself.
-constexpr ui::NumberField kPieceField{L"长度", 1.0, 2147483647.0, 0, L"mm"};
-
-std::optional<std::int32_t> TypedMillimetres(const ui::NumberField& field, std::wstring_view text) {
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(field, text);
-    if (!typed) return std::nullopt;
-    return static_cast<std::int32_t>(*typed);
+// Whether a joint at `value` plus `offset` millimetres is one the record's int32 holds; else the
+// typed number is refused on the prompt line with the numbers that field can take, where it would
+// wrap round to a joint at the far end of the range.
+bool JointFits(const wchar_t* field, std::int32_t value, std::int64_t offset) {
+    constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t at = value + offset;
+    if (at >= kLow && at <= kHigh) return true;
+    const std::wstring range = std::to_wstring(std::max(kLow, kLow - offset)) + L"～" +
+                               std::to_wstring(std::min(kHigh, kHigh - offset));
+    SayTypedOutOfRange(field, std::to_wstring(value).c_str(), range.c_str());
+    return false;
 }
 
-// Whether the joint a piece ends at, its length past `rest` millimetres, is one the record
-// holds; else the length is refused aloud with the lengths that piece can have.
-bool PieceFits(std::int32_t length, std::int64_t rest) {
-    const double high = std::min(kPieceField.high, kPieceField.high - static_cast<double>(rest));
-    if (length <= high) return true;
-    const ui::NumberField field{kPieceField.name, kPieceField.low, high, 0, kPieceField.unit};
-    return sys::ReadTypedNumberAloud(field, ui::FieldNumberText(field, length)).has_value();
-}
-
-// A text typed at a floor's tag into the schematic; false when a number of it is refused
-// (said on the prompt line), the schematic then partly changed.
+// A text typed at a floor's tag into the schematic; false when it would put a joint past what the
+// record holds (said on the prompt line), the schematic then partly changed.
 bool EditFloorText(ConnectionSchematic& schematic, const std::vector<SchematicFloor>& floors,
                    std::int32_t depth, std::uint64_t tag, const std::wstring& typed) {
     const std::size_t n = floors.size();
@@ -257,33 +249,28 @@ bool EditFloorText(ConnectionSchematic& schematic, const std::vector<SchematicFl
     auto jointLength = [&](std::size_t i) {
         return SchematicJointLength(schematic, GetOrAddFloorItem(schematic, floors[i].floorId));
     };
+    // The whole number at the start of the text, or after its "=", 0 when there is none.
     const bool equals = !typed.empty() && typed[0] == L'=';
-    const std::wstring_view number = std::wstring_view(typed).substr(equals ? 1 : 0);
+    const std::int32_t value = LeadingInteger(typed.c_str() + (equals ? 1 : 0));
     for (std::size_t i = 0; i < n; ++i) {
         for (int j = 0; j < 2; ++j) {
             const std::uint64_t t = 10 * i + 5 * static_cast<std::uint64_t>(j);
             if (tag == t + 1) {
-                const std::optional<std::int32_t> value =
-                    TypedMillimetres(j == 0 ? kLowStubField : kHighStubField, number);
-                if (!value) return false;
                 for (std::size_t k = i; k < (equals ? n : i + 1); ++k)
-                    jh(k, j) = *value;
+                    jh(k, j) = value;
             } else if (tag == t + 2 && i + 1 < n) {
-                const std::optional<std::int32_t> value = TypedMillimetres(kPieceField, number);
-                if (!value) return false;
                 for (std::size_t k = i; k + 1 < n && k < (equals ? n : i + 1); ++k) {
                     const std::int64_t own = jh(k, j);
                     const std::int64_t rest =
                         own - std::min<std::int64_t>(own, jointLength(k)) - floors[k].height;
-                    if (!PieceFits(*value, rest)) return false;
-                    jh(k + 1, j) = static_cast<std::int32_t>(*value + rest);
+                    if (!JointFits(L"长度", value, rest)) return false;
+                    jh(k + 1, j) = static_cast<std::int32_t>(value + rest);
                 }
             } else if (tag == t + 3) {
                 GetOrAddFloorItem(schematic, floors[i].floorId).lengthText = typed;
             } else if (tag == t + 4) {
-                const std::optional<std::int32_t> value = TypedMillimetres(kPieceField, number);
-                if (!value || !PieceFits(*value, -static_cast<std::int64_t>(depth))) return false;
-                jh(i, j) = static_cast<std::int32_t>(*value - static_cast<std::int64_t>(depth));
+                if (!JointFits(L"长度", value, -static_cast<std::int64_t>(depth))) return false;
+                jh(i, j) = static_cast<std::int32_t>(value - static_cast<std::int64_t>(depth));
             }
         }
     }
@@ -371,12 +358,7 @@ void Zhu_LjSyt::SetText(std::uint64_t tag, const wchar_t* text, unsigned length,
     // The label is read before the record opens, so that a bar refused is no change either.
     std::uint8_t letter = schematic.gradeLetter;
     std::uint8_t diameter = schematic.minDiameter;
-    if (tag == 10 * n + 11) {
-        const ui::TypedNumber read = ReadApplicableBar(typed, &letter);
-        if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-        if (!read.taken) return;
-        diameter = static_cast<std::uint8_t>(read.value);
-    }
+    if (tag == 10 * n + 11 && !ReadApplicableBar(typed, &letter, &diameter)) return;
     if (on != nullptr) {
         on->BeginRecord();
         on->RecordModify(this);

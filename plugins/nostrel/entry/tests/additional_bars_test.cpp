@@ -131,25 +131,27 @@ TEST(AddedBarJig, TheCommandAsksItsFourPointsAndKeepsThoseBeforeACancel) {
     EXPECT_EQ(editor.prompts[2], L"指定布筋范围起点");
 }
 
-// Each of the four points typed as x,y goes into the jig as a pick; a text that is no point is
-// named on the prompt line and the same point asked again.
-TEST(AddedBarJig, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain) {
+// The bar's and the range's points are picks: a typed text, "x,y" too, ends the points as a
+// right click does; at the bar's start it ends the command.
+TEST(AddedBarJig, ATypedTextEndsThePoints) {
     testing::StoringHost host;
     testing::ScriptedEditor editor;
-    editor.points = {testing::Answer::Typed(L"0,0"), testing::Answer::Typed(L"5000"),
-                     testing::Answer::Typed(L"5000,0"), testing::Answer::Point(0, -500),
-                     testing::Answer::Typed(L"０，５００")};
+    editor.points = {testing::Answer::Point(0, 0), testing::Answer::Point(5000, 0),
+                     testing::Answer::Typed(L"0,-500"), testing::Answer::Point(0, -500)};
     ZrdAddRebar::AddJig jig;
     PickAdditionalBarPoints(editor, jig);
-    ASSERT_EQ(jig.points.size(), 4u);
-    const sys::Point2d expected[] = {{0, 0}, {5000, 0}, {0, -500}, {0, 500}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(jig.points[i].x, expected[i].x) << i;
-        EXPECT_EQ(jig.points[i].y, expected[i].y) << i;
-    }
-    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定钢筋起点", L"指定钢筋终点", L"指定钢筋终点",
-                                                         L"指定布筋范围起点", L"指定布筋范围终点"}));
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"指定钢筋终点：“5000”不是坐标，请输入 x,y（毫米）或点取"}));
+    ASSERT_EQ(jig.points.size(), 2u);
+    EXPECT_EQ(jig.points[1].x, 5000.0);
+    EXPECT_EQ(editor.prompts,
+              (std::vector<std::wstring>{L"指定钢筋起点", L"指定钢筋终点", L"指定布筋范围起点"}));
+    EXPECT_TRUE(host.app.prompts.empty());
+
+    testing::ScriptedEditor typed;
+    typed.points = {testing::Answer::Typed(L"0,0"), testing::Answer::Point(5000, 0)};
+    ZrdAddRebar::AddJig none;
+    PickAdditionalBarPoints(typed, none);
+    EXPECT_TRUE(none.points.empty());
+    EXPECT_EQ(typed.prompts.size(), 1u);
 }
 
 } // namespace

@@ -80,63 +80,53 @@ TEST_F(MemberCommands, TwoPitsFromJSK1PlusAreJSK1AndJSK2AndTheBoxShowsJSK3Plus) 
     EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定起点", L"指定终点", L"指定起点", L"指定终点", L"指定起点"}));
 }
 
-// Corners typed as absolute "x,y" make the members picks there make, the cursor (at the
-// origin) left aside: a pit 1000 by 1200 from (2000, 0), a pier 800 by 600 on (1000, 2000),
-// chamfers along (0, 0), (3000, 0), (3000, 2000). A text that is no point is named and the
-// corner asked again.
-TEST_F(MemberCommands, TypedCornersAreTakenAsPicks) {
-    Script({Answer::Typed(L"2000,0"), Answer::Typed(L"JSK"), Answer::Typed(L"3000,1200"), Answer::Cancel()});
-    EXPECT_EQ(PitRectangleLoop(editor, host.database, panel.Link()), 1);
-    const std::vector<ZrdCatch*> pits = Added<ZrdCatch>();
-    ASSERT_EQ(pits.size(), 1u);
-    std::vector<sys::Point2d> corners;
-    for (const CatchVertex& v : pits[0]->vertices) corners.push_back(v.point);
-    ASSERT_EQ(corners.size(), 4u);
-    const auto [low, high] = std::minmax_element(corners.begin(), corners.end(), [](auto a, auto b) {
-        return a.x + a.y < b.x + b.y;
-    });
-    EXPECT_EQ(*low, sys::Point2d(2000, 0));
-    EXPECT_EQ(*high, sys::Point2d(3000, 1200));
-    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
-                         L"指定终点：“JSK”不是坐标，请输入 x,y（毫米）或点取"),
-              1);
+// The corners and points of these commands are picks: a typed text, "x,y" too, ends the
+// command (a pit or pier rectangle) or the polyline of chamfers as a right click does.
+TEST_F(MemberCommands, ATypedCornerOrPointEndsTheCommandAsARightClickDoes) {
+    Script({Answer::Typed(L"2000,0"), Answer::Point(0, 0)});
+    EXPECT_EQ(PitRectangleLoop(editor, host.database, panel.Link()), 0);
+    EXPECT_EQ(editor.points.size(), 1u) << "the pit command asked no more";
+    editor.points.clear();
+    Script({Answer::Point(2000, 0), Answer::Typed(L"3000,1200"), Answer::Point(3000, 1200)});
+    EXPECT_EQ(PitRectangleLoop(editor, host.database, panel.Link()), 0);
+    EXPECT_EQ(editor.points.size(), 1u);
+    EXPECT_TRUE(Added<ZrdCatch>().empty());
+    editor.points.clear();
 
-    Script({Answer::Typed(L"1800,2000"), Answer::Typed(L"1000,2600"), Answer::Cancel()});
-    EXPECT_EQ(PierRectangleLoop(editor, host.database, panel.Link()), 1);
-    const std::vector<ZrdZD*> piers = Added<ZrdZD>();
-    ASSERT_EQ(piers.size(), 1u);
-    EXPECT_EQ(piers[0]->length, 800);
-    EXPECT_EQ(piers[0]->width, 600);
-    EXPECT_EQ(piers[0]->insertPoint.x, 1000.0);
-    EXPECT_EQ(piers[0]->insertPoint.y, 2000.0);
+    Script({Answer::Point(1800, 2000), Answer::Typed(L"1000,2600"), Answer::Point(1000, 2600)});
+    EXPECT_EQ(PierRectangleLoop(editor, host.database, panel.Link()), 0);
+    EXPECT_TRUE(Added<ZrdZD>().empty());
+    editor.points.clear();
 
     RaftPanelLink link = panel.Link();
     link.chamferTemplate = [this](ChamferTemplate& t) { t = panel.settings.chamfer; };
-    Script({Answer::Typed(L"0,0"), Answer::Typed(L"3000,0"), Answer::Typed(L"3000,2000"), Answer::Cancel(),
-            Answer::Cancel()});
-    EXPECT_EQ(PlaceChamferLoop(editor, host.database, link), 2);
+    Script({Answer::Point(0, 0), Answer::Point(3000, 0), Answer::Typed(L"3000,2000"), Answer::Cancel()});
+    EXPECT_EQ(PlaceChamferLoop(editor, host.database, link), 1);
     const std::vector<ZrdDJ*> edges = Added<ZrdDJ>();
-    ASSERT_EQ(edges.size(), 2u);
+    ASSERT_EQ(edges.size(), 1u);
     EXPECT_EQ(edges[0]->end.x, 3000.0);
-    EXPECT_EQ(edges[1]->start.x, 3000.0);
-    EXPECT_EQ(edges[1]->end.y, 2000.0);
+    EXPECT_EQ(edges[0]->end.y, 0.0);
+    EXPECT_TRUE(
+        host.app.prompts.end() ==
+        std::find_if(host.app.prompts.begin(), host.app.prompts.end(),
+                     [](const std::wstring& line) { return line.find(L"不是坐标") != std::wstring::npos; }))
+        << "nothing says the text is no point";
 }
 
-// A pier's point typed as "x,y" places it as a pick; in rotation a typed "x,y" turns it toward
-// that point as a pick does (from (0, 0) toward (0, 1000): its x axis up), a plain number is
-// still an angle.
-TEST_F(MemberCommands, ATypedPointPlacesAndTurnsThePier) {
+// A pier's point is a pick: a typed "x,y" at 指定点 ends the command. In rotation a typed text is
+// the angle, "0,1000" one of 0°.
+TEST_F(MemberCommands, ATypedPointEndsThePierCommandAndInRotationIsAnAngle) {
     PierOf1200By800();
-    Script({Answer::Typed(L"5000,0"), Answer::Key(kF1), Answer::Typed(L"0,0"), Answer::Typed(L"0,1000"),
-            Answer::Cancel()});
-    EXPECT_EQ(PlacePiers(), 2);
+    Script({Answer::Typed(L"5000,0"), Answer::Point(0, 0)});
+    EXPECT_EQ(PlacePiers(), 0);
+    EXPECT_EQ(editor.points.size(), 1u);
+    editor.points.clear();
+    Script({Answer::Key(kF1), Answer::Point(0, 0), Answer::Typed(L"0,1000"), Answer::Cancel()});
+    EXPECT_EQ(PlacePiers(), 1);
     const std::vector<ZrdZD*> piers = Added<ZrdZD>();
-    ASSERT_EQ(piers.size(), 2u);
-    EXPECT_NEAR(piers[0]->insertPoint.x, 5000.0, 1e-9);
-    EXPECT_NEAR(piers[0]->insertPoint.y, 0.0, 1e-9);
-    EXPECT_NEAR(piers[1]->xAxis.x, 0.0, 1e-9);
-    EXPECT_NEAR(piers[1]->xAxis.y, 1.0, 1e-9);
-    EXPECT_NEAR(piers[1]->insertPoint.x, 0.0, 1e-9);
+    ASSERT_EQ(piers.size(), 1u);
+    EXPECT_NEAR(piers[0]->xAxis.x, 1.0, 1e-9);
+    EXPECT_NEAR(piers[0]->xAxis.y, 0.0, 1e-9);
 }
 
 TEST_F(MemberCommands, APitRectangleOf150By50EndsTheCommandWithoutAPit) {
@@ -257,36 +247,35 @@ TEST_F(MemberCommands, ATypedAngleTurnsThePierAndTheNextStartsUnturnedAtTheSameR
     EXPECT_EQ(panel.refreshed, 2);
 }
 
-// A typed turn is one of -360～360 degrees: a text that is no angle, or one outside, is named on
-// the prompt line and the angle asked again with the pier still on its point, where it was once
-// read by its leading digits or taken as 0°; 30 then turns the pier (cos 30° = 0.866).
-TEST_F(MemberCommands, ATypedAngleThatIsNoAngleOrOutOfRangeIsSaidAndAskedAgain) {
-    PierOf1200By800();
+// A typed turn is the number of degrees at the start of the text, whatever follows, without a
+// word: "45度" turns the pier 45°, "-45" by -45°, a text that is no number leaves it at 0°.
+TEST_F(MemberCommands, ATypedAngleIsTheNumberAtItsStart) {
     struct Case {
         const wchar_t* typed;
-        const wchar_t* said;
-    } const refused[] = {
-        {L"30度", L"角度 “30度” 不是数，请输入 -360～360 之间的数"},
-        {L"abc", L"角度 “abc” 不是数，请输入 -360～360 之间的数"},
-        {L"400", L"角度 400 不在 -360～360 之间，请重新输入"},
-        {L"-360.5", L"角度 -360.5 不在 -360～360 之间，请重新输入"},
+        double degrees;
+    } const cases[] = {
+        {L"45度", 45}, {L"-45", -45},    {L"30", 30},      {L"abc", 0},
+        {L"400", 40},  {L"12.5°", 12.5}, {L"90,1000", 90},
     };
-    Script({Answer::Key(kF1), Answer::Point(0, 0)});
-    for (const Case& c : refused) Script({Answer::Typed(c.typed)});
-    Script({Answer::Typed(L"30"), Answer::Cancel()});
-    EXPECT_EQ(PlacePiers(), 1);
-    const std::vector<ZrdZD*> piers = Added<ZrdZD>();
-    ASSERT_EQ(piers.size(), 1u);
-    EXPECT_NEAR(piers[0]->xAxis.x, std::sqrt(3.0) / 2, 1e-6);
-    EXPECT_NEAR(piers[0]->xAxis.y, 0.5, 1e-6);
-    // The prompt line also shows the command's key hints and is cleared at the end.
-    std::vector<std::wstring> said, refusals;
-    for (const Case& c : refused) said.emplace_back(c.said);
-    for (const std::wstring& line : host.app.prompts)
-        if (line.starts_with(L"角度")) refusals.push_back(line);
-    EXPECT_EQ(refusals, said);
-    EXPECT_EQ(std::count(editor.prompts.begin(), editor.prompts.end(), std::wstring(L"输入角度/指定插入点")),
-              static_cast<long>(std::size(refused)) + 1);
+    for (const Case& c : cases) {
+        testing::StoringHost local;
+        testing::ScriptedEditor typing;
+        typing.points = {Answer::Key(kF1), Answer::Point(0, 0), Answer::Typed(c.typed), Answer::Cancel()};
+        PierOf1200By800();
+        ZrdZD pier;
+        panel.Link().applyPierTemplate(pier, false);
+        EXPECT_EQ(PlacePierLoop(typing, local.database, pier, panel.Link()), 1) << c.typed;
+        const std::vector<ZrdZD*> piers = local.database.Added<ZrdZD>();
+        ASSERT_EQ(piers.size(), 1u) << c.typed;
+        const double a = c.degrees * std::numbers::pi / 180;
+        EXPECT_NEAR(piers[0]->xAxis.x, std::cos(a), 1e-6) << c.typed;
+        EXPECT_NEAR(piers[0]->xAxis.y, std::sin(a), 1e-6) << c.typed;
+        EXPECT_EQ(
+            std::count(typing.prompts.begin(), typing.prompts.end(), std::wstring(L"输入角度/指定插入点")), 1)
+            << c.typed << ": asked once";
+        for (const std::wstring& line : local.app.prompts)
+            EXPECT_FALSE(line.starts_with(L"角度")) << line;
+    }
 }
 
 TEST_F(MemberCommands, APickedPointTurnsThePierTowardsItAndAnythingElseEndsTheCommand) {

@@ -63,8 +63,8 @@ struct Boxes {
     ~Boxes() { PlatformSetMessageBoxHook(nullptr, nullptr); }
 };
 
-// A number box refuses what it cannot take in a message box titled by the field and keeps
-// what it showed (the settings' 700, 0, 45 and 1500); the other boxes rewrite their text.
+// A number box keeps the number at the start of its text, cut to a whole number and held to
+// its limits, without a word; the other boxes rewrite their text.
 TEST(RaftForm, LeavingABoxRewritesItsTextByItsRule) {
     RaftForm form(false);
     form.LoadSettings();
@@ -72,29 +72,40 @@ TEST(RaftForm, LeavingABoxRewritesItsTextByItsRule) {
         int page, row;
         const wchar_t* typed;
         const wchar_t* shown;
-        const wchar_t* box;
     };
     const Case cases[] = {
-        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"-30", L"700", L"板厚|板厚 -30 不在 50～65000 之间，请重新输入"},
-        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"99999", L"700", L"板厚|板厚 99999 不在 50～65000 之间，请重新输入"},
-        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"800", L"800", nullptr},
-        {RaftForm::kRaftPage, RaftForm::kRaftElevation, L"-350", L"-350", nullptr},
-        {RaftForm::kRaftPage, RaftForm::kRaftElevation, L"abc", L"-350", L"标高|标高 “abc” 不是数，请输入 -99999～99999 之间的数"},
-        {RaftForm::kRaftPage, RaftForm::kRaftTop, L"C18@200 C18@200", L"C18@200", nullptr},
-        {RaftForm::kRaftPage, RaftForm::kRaftMiddle, L"C8@200x3", L"C8@200*3", nullptr},
-        {RaftForm::kPitPage, RaftForm::kPitAngle, L"15", L"45", L"角度|角度 15 不在 20～90 之间，请重新输入"},
-        {RaftForm::kPitPage, RaftForm::kPitDepth, L"80", L"1500", L"坑深|坑深 80 不在 100～65000 之间，请重新输入"},
-        {RaftForm::kRaftPage, RaftForm::kRaftName, L"  B7+", L"  B7+", nullptr},
+        // 板厚: whatever its sign, 50 to 65000.
+        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"-30", L"50"},
+        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"99999", L"65000"},
+        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"  800.9", L"800"},
+        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"-800", L"800"},
+        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"abc", L"50"},
+        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"1e300", L"65000"},
+        {RaftForm::kRaftPage, RaftForm::kRaftThickness, L"600mm", L"600"},
+        // 标高: its sign kept, no limit.
+        {RaftForm::kRaftPage, RaftForm::kRaftElevation, L"-350.7", L"-350"},
+        {RaftForm::kRaftPage, RaftForm::kRaftElevation, L"abc", L"0"},
+        {RaftForm::kRaftPage, RaftForm::kRaftElevation, L"150000", L"150000"},
+        {RaftForm::kRaftPage, RaftForm::kRaftTop, L"C18@200 C18@200", L"C18@200"},
+        {RaftForm::kRaftPage, RaftForm::kRaftMiddle, L"C8@200x3", L"C8@200*3"},
+        // 角度: 20 to 90.
+        {RaftForm::kPitPage, RaftForm::kPitAngle, L"15", L"20"},
+        {RaftForm::kPitPage, RaftForm::kPitAngle, L"120", L"90"},
+        {RaftForm::kPitPage, RaftForm::kPitAngle, L"60.8", L"60"},
+        // 坑深: whatever its sign, 100 to 65000.
+        {RaftForm::kPitPage, RaftForm::kPitDepth, L"80", L"100"},
+        {RaftForm::kPitPage, RaftForm::kPitDepth, L"-2000", L"2000"},
+        {RaftForm::kPitPage, RaftForm::kPitDepth, L"70000", L"65000"},
+        {RaftForm::kRaftPage, RaftForm::kRaftName, L"  B7+", L"  B7+"},
     };
     for (const Case& c : cases) {
         Boxes boxes;
         Type(form, c.page, c.row, c.typed);
         EXPECT_EQ(Text(form.Box(c.page, c.row)), c.shown) << c.typed;
-        EXPECT_EQ(boxes.texts, c.box != nullptr ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{})
-            << c.typed;
+        EXPECT_TRUE(boxes.texts.empty()) << c.typed << ": nothing is said";
     }
-    EXPECT_EQ(form.settings.raftThickness, L"800") << "the settings follow the boxes";
-    EXPECT_EQ(form.settings.pitDepth, L"1500");
+    EXPECT_EQ(form.settings.raftThickness, L"600") << "the settings follow the boxes";
+    EXPECT_EQ(form.settings.pitDepth, L"65000");
 }
 
 TEST(RaftForm, TwoRaftsFromB1PlusAreB1AndB2AndTheBoxShowsB3Plus) {
@@ -154,8 +165,9 @@ TEST(RaftForm, PitsAreNamedFromTheirPageAndPiersFromTheTemplateOnlyWhenNumbered)
     EXPECT_EQ(chamfer[3], 400);
 }
 
-// A picked number is read as one typed into its box: a thickness below 50 is refused on the
-// prompt line, the box keeping its 700; a fraction of a depth is rounded and said.
+// A picked number is cut to a whole number: 标高 with its sign; 板厚 and 坑深 with a negative
+// number as 0, which would give a raft or pit of nothing: it is refused on the prompt line, the
+// box keeping its 700.
 TEST(RaftForm, APickedTextGoesIntoTheBoxOfTheButtonThatAskedForIt) {
     testing::StoringHost host;
     RaftForm form(false);
@@ -167,18 +179,22 @@ TEST(RaftForm, APickedTextGoesIntoTheBoxOfTheButtonThatAskedForIt) {
     };
     EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftThickness, L"-300"), L"700");
     EXPECT_EQ(form.settings.raftThickness, L"700");
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"板厚 -300 不在 50～65000 之间，请重新输入"});
+    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"板厚 “-300” 不是大于 0 的数，未填入"});
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftThickness, L"h=700"), L"700");
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftThickness, L"700.9mm"), L"700");
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftThickness, L"70000"), L"70000");
     EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftElevation, L"-300"), L"-300");
+    EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftElevation, L"-350.7"), L"-350");
     EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftMiddle, L"C16@150"), L"C16@150");
     EXPECT_EQ(pick(RaftForm::kRaftPage, RaftForm::kRaftTop, L"C16@150 C18@200"), L"C16@150 C18@200");
-    EXPECT_EQ(host.app.prompts.size(), 1u) << "texts taken as picked say nothing";
-    EXPECT_EQ(pick(RaftForm::kPitPage, RaftForm::kPitDepth, L"1800.9"), L"1801");
-    EXPECT_EQ(form.settings.pitDepth, L"1801");
-    EXPECT_EQ(host.app.prompts.back(), L"坑深 1800.9 已取整为 1801");
+    EXPECT_EQ(host.app.prompts.size(), 2u) << "texts taken as picked say nothing";
+    EXPECT_EQ(pick(RaftForm::kPitPage, RaftForm::kPitDepth, L"1800.9"), L"1800");
+    EXPECT_EQ(form.settings.pitDepth, L"1800");
+    EXPECT_EQ(host.app.prompts.size(), 2u);
     // Without a target (no "》" pressed, or a row without one) nothing changes.
     form.RememberPickTarget(nullptr);
     form.WndProc(RaftForm::kPickedText, 1, reinterpret_cast<LPARAM>(L"900"));
-    EXPECT_EQ(Text(form.Box(RaftForm::kRaftPage, RaftForm::kRaftThickness)), L"700");
+    EXPECT_EQ(Text(form.Box(RaftForm::kRaftPage, RaftForm::kRaftThickness)), L"70000");
     EXPECT_EQ(form.PickButton(RaftForm::kRaftPage, RaftForm::kRaftName), nullptr);
     RaftForm m001(true);
     EXPECT_EQ(m001.PickButton(RaftForm::kRaftPage, RaftForm::kRaftTop), nullptr);
@@ -358,17 +374,18 @@ TEST(RaftForm, TheSketchesShowAndTakeTheTemplatesValues) {
     EXPECT_EQ(form.settings.pierTemplate.slopeWidth[3], 250);
     RaftForm::SetPierValue(8, L"ZD-1+", &form, nullptr);
     EXPECT_EQ(form.settings.pierTemplate.number, L"ZD-1+");
-    // A size the pier cannot take is refused in a message box titled by the size, the sketch
-    // showing the template's 1500 again.
+    // A size its 16 bits cannot hold is refused in a message box, the sketch showing the
+    // template's 1500 again; any other is taken as its magnitude, without a word.
     {
         Boxes boxes;
         RaftForm::SetPierValue(4, L"70000", &form, nullptr);
-        EXPECT_EQ(boxes.texts, std::vector<std::wstring>{L"长度|长度 70000 不在 100～60000 之间，请重新输入"});
+        EXPECT_EQ(boxes.texts,
+                  std::vector<std::wstring>{L"下柱墩|尺寸 70000 不在 0～65535 之间，请重新输入"});
         EXPECT_EQ(RaftForm::GetPierValue(4, &form, text), 4);
         EXPECT_STREQ(text, L"1500");
-        RaftForm::SetPierValue(4, L"1800", &form, nullptr);
+        RaftForm::SetPierValue(4, L"-1800.5", &form, nullptr);
         EXPECT_EQ(form.settings.pierTemplate.length, 1800);
-        EXPECT_EQ(boxes.texts.size(), 1u) << "a size taken as typed says nothing";
+        EXPECT_EQ(boxes.texts.size(), 1u) << "a size taken says nothing";
     }
     // The check box: its state, then what a click sends.
     EXPECT_EQ(RaftForm::GetPierValue(13, &form, nullptr), 0);
@@ -387,16 +404,16 @@ TEST(RaftForm, TheSketchesShowAndTakeTheTemplatesValues) {
     RaftForm::SetChamferValue(2, L"300", &form, nullptr);
     EXPECT_EQ(RaftForm::GetChamferValue(2, &form, text), 3);
     EXPECT_STREQ(text, L"300");
-    // A height below 50 is refused in a message box titled 高, the template keeping its own.
-    const int height = form.settings.chamfer.height;
+    // A height below 50 is held at 50 without a word; a negative one changes nothing.
     {
         Boxes boxes;
         RaftForm::SetChamferValue(3, L"20", &form, nullptr);
-        EXPECT_EQ(boxes.texts, std::vector<std::wstring>{L"高|高 20 不在 50～10000 之间，请重新输入"});
-        EXPECT_EQ(form.settings.chamfer.height, height);
+        EXPECT_EQ(form.settings.chamfer.height, 50);
+        RaftForm::SetChamferValue(3, L"-800", &form, nullptr);
+        EXPECT_EQ(form.settings.chamfer.height, 50);
         RaftForm::SetChamferValue(3, L"800", &form, nullptr);
         EXPECT_EQ(form.settings.chamfer.height, 800);
-        EXPECT_EQ(boxes.texts.size(), 1u) << "a height taken as typed says nothing";
+        EXPECT_TRUE(boxes.texts.empty());
     }
 }
 

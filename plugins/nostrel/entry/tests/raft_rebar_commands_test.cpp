@@ -97,19 +97,22 @@ TEST_F(RaftRebarCommands, AfterF1TwoPointsSetTheAngleAndF1AgainGoesBackToEdges) 
     EXPECT_EQ(raft->barAngle, 0);
 }
 
-// After F1 the two points may be typed as x,y: 0,0 to 1000,1000 turns the bars 45°, as the
-// picks do; a text that is no point is named on the prompt line and the point asked again.
-TEST_F(RaftRebarCommands, TheTwoPointsAfterF1AreTypedAsXY) {
-    editor.entities.emplace_back(3, nullptr, kF1, sys::Point3d(), 0);
-    Pick(100, 100);
-    editor.points.push_back(Answer::Typed(L"0,0"));
-    editor.points.push_back(Answer::Typed(L"45"));
-    editor.points.push_back(Answer::Typed(L"1000,1000"));
-    EXPECT_TRUE(RunRaftAngle(editor, host.database));
-    EXPECT_EQ(raft->barAngle, 45);
-    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"选择角度边线", L"选择基础筏板或加筋", L"指定起点",
-                                                         L"指定终点", L"指定终点"}));
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"指定终点：“45”不是坐标，请输入 x,y（毫米）或点取"}));
+// After F1 the two points are picks: a typed text, "x,y" too, ends the command with the bars'
+// angle as it was.
+TEST_F(RaftRebarCommands, TheTwoPointsAfterF1ArePicksAndATypedTextEndsTheCommand) {
+    for (const bool atStart : {true, false}) {
+        editor.prompts.clear();
+        editor.entities.emplace_back(3, nullptr, kF1, sys::Point3d(), 0);
+        Pick(100, 100);
+        if (!atStart) editor.points.push_back(Answer::Point(0, 0));
+        editor.points.push_back(Answer::Typed(L"1000,1000"));
+        editor.points.push_back(Answer::Point(1000, 1000));
+        EXPECT_FALSE(RunRaftAngle(editor, host.database)) << atStart;
+        EXPECT_EQ(raft->barAngle, 0) << atStart;
+        EXPECT_EQ(editor.points.size(), 1u) << atStart;
+        editor.points.clear();
+    }
+    EXPECT_TRUE(host.app.prompts.empty() || host.app.prompts.back().find(L"不是坐标") == std::wstring::npos);
 }
 
 TEST(RaftNumberTyping, ALeadingDirectionLetterSetsTheDirectionAndTheRestThePattern) {

@@ -1,6 +1,7 @@
 // ADDREBARSPLIT: an object of ten bars split after three gives three and seven, halved
 // without a count, left alone for a count of ten or for kinds never split; the typed count at
 // the prompt.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -68,9 +69,9 @@ TEST(RaftRebarSplit, LegsGrowingOverTheBarsKeepTheirLengthsInEachPart) {
     EXPECT_EQ(b.defaultGroup.endLegs.segments[0].lastLength, 0);
 }
 
-// A count that is negative or no number is refused on the prompt line and the count asked
-// for stays (not put back to halving); a fraction is rounded and said.
-TEST(RaftRebarSplit, TheTypedCountSplitsThePickedObjectAndARefusedOneKeepsTheCount) {
+// A typed count is the number at the start of the text cut to a whole number, without a word;
+// a negative count or no number is 0 (halving): -4 shows "[对半]" again.
+TEST(RaftRebarSplit, TheTypedCountIsItsLeadingNumberCutAndNoneOrANegativeOneHalves) {
     testing::StoringHost host;
     testing::ScriptedEditor editor;
     auto object = TenBars();
@@ -92,13 +93,15 @@ TEST(RaftRebarSplit, TheTypedCountSplitsThePickedObjectAndARefusedOneKeepsTheCou
     editor.entities.emplace_back(2, L"-4", 0, sys::Point3d(), 0);
     editor.entities.emplace_back(2, L"4x", 0, sys::Point3d(), 0);
     editor.entities.emplace_back(2, L"1.6", 0, sys::Point3d(), 0);
+    editor.entities.emplace_back(2, L"abc", 0, sys::Point3d(), 0);
     editor.entities.emplace_back(0, nullptr, 0, sys::Point3d(), 0);
     EXPECT_FALSE(RunRaftRebarSplit(editor, host.database));
-    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"输入分割数量[对半]", L"输入分割数量[4]", L"输入分割数量[4]",
-                                                         L"输入分割数量[4]", L"输入分割数量[2]"}));
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"分割数量 -4 不在 0～2147483647 之间，请重新输入",
-                                                           L"分割数量 “4x” 不是数，请输入 0～2147483647 之间的数",
-                                                           L"分割数量 1.6 已取整为 2"}));
+    EXPECT_EQ(editor.prompts,
+              (std::vector<std::wstring>{L"输入分割数量[对半]", L"输入分割数量[4]", L"输入分割数量[对半]",
+                                         L"输入分割数量[4]", L"输入分割数量[1]", L"输入分割数量[对半]"}));
+    EXPECT_TRUE(host.app.prompts.empty() ||
+                std::none_of(host.app.prompts.begin(), host.app.prompts.end(),
+                             [](const std::wstring& line) { return line.starts_with(L"分割数量"); }));
 }
 
 } // namespace

@@ -34,8 +34,9 @@ TEST(RaftPanelApply, TheBandAloneLeavesTheNamePatternWhereItWas) {
     EXPECT_EQ(s.raftName, L"B1+");
 }
 
-// A picked number is read as one typed into its box: outside the box's range or no number it
-// leaves the box alone and names the box, the text and the range; a fraction is rounded, said.
+// A picked number is the number at the start of the text cut to a whole number, without a
+// word: 标高 with its sign, 板厚 and 坑深 with a negative number as 0. A thickness or depth of
+// 0 would give a raft or pit of nothing: it is refused, the box keeping its own.
 TEST(RaftPanelApply, APickedTextIsRewrittenForItsBox) {
     struct Case {
         PickTarget target;
@@ -44,14 +45,19 @@ TEST(RaftPanelApply, APickedTextIsRewrittenForItsBox) {
         const wchar_t* said = L"";
     };
     const Case cases[] = {
-        {PickTarget::kRaftThickness, L"-300", nullptr, L"板厚 -300 不在 50～65000 之间，请重新输入"},
-        {PickTarget::kRaftThickness, L"h=700", nullptr, L"板厚 “h=700” 不是数，请输入 50～65000 之间的数"},
+        {PickTarget::kRaftThickness, L"-300", nullptr, L"板厚 “-300” 不是大于 0 的数，未填入"},
+        {PickTarget::kRaftThickness, L"h=700", nullptr, L"板厚 “h=700” 不是大于 0 的数，未填入"},
         {PickTarget::kRaftThickness, L"700", L"700"},
+        {PickTarget::kRaftThickness, L"700.9", L"700"},
+        {PickTarget::kRaftThickness, L"40", L"40"},
+        {PickTarget::kRaftThickness, L"70000", L"70000"},
         {PickTarget::kRaftElevation, L"-300", L"-300"},
-        {PickTarget::kRaftElevation, L"3e9", nullptr, L"标高 “3e9” 不是数，请输入 -99999～99999 之间的数"},
-        {PickTarget::kRaftElevation, L"150000", nullptr, L"标高 150000 不在 -99999～99999 之间，请重新输入"},
-        {PickTarget::kPitDepth, L"1200.9", L"1201", L"坑深 1200.9 已取整为 1201"},
-        {PickTarget::kPitDepth, L"99", nullptr, L"坑深 99 不在 100～65000 之间，请重新输入"},
+        {PickTarget::kRaftElevation, L"-350.7", L"-350"},
+        {PickTarget::kRaftElevation, L"150000", L"150000"},
+        {PickTarget::kRaftElevation, L"标高", L"0"},
+        {PickTarget::kPitDepth, L"1200.9", L"1200"},
+        {PickTarget::kPitDepth, L"99", L"99"},
+        {PickTarget::kPitDepth, L"-1500", nullptr, L"坑深 “-1500” 不是大于 0 的数，未填入"},
         {PickTarget::kRaftMiddleBars, L"C16@150", L"C16@150"},
         {PickTarget::kRaftTopBars, L"C16@150 C18@200", L"C16@150 C18@200"},
         {PickTarget::kRaftBottomBars, L"none", L""},
@@ -60,7 +66,7 @@ TEST(RaftPanelApply, APickedTextIsRewrittenForItsBox) {
         {PickTarget::kNone, L"C16@150", nullptr},
     };
     for (const Case& c : cases) {
-        std::wstring said = L"old";
+        std::wstring said;
         const auto r = RewritePickedText(c.target, c.picked, &said);
         if (c.box == nullptr) {
             EXPECT_FALSE(r.has_value()) << testing::PrintToString(c.picked);
@@ -76,7 +82,7 @@ TEST(RaftPanelApply, APickedTextIsRewrittenForItsBox) {
     EXPECT_EQ(ApplyPickedText(s, PickTarget::kPitDepth, L"2000"), L"");
     EXPECT_EQ(s.pitDepth, L"2000");
     const std::wstring kept = s.raftThickness;
-    EXPECT_EQ(ApplyPickedText(s, PickTarget::kRaftThickness, L"0"), L"板厚 0 不在 50～65000 之间，请重新输入");
+    EXPECT_EQ(ApplyPickedText(s, PickTarget::kRaftThickness, L"0"), L"板厚 “0” 不是大于 0 的数，未填入");
     EXPECT_EQ(s.raftThickness, kept) << "a refused pick keeps the box's thickness";
 }
 

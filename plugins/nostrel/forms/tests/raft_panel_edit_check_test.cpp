@@ -14,36 +14,32 @@ struct Case {
     const wchar_t* shown;
 };
 
-// The number boxes go by the one rule for typed numbers: out of range or no number is
-// refused (the box shows what it held, 500 here) and said, never limited or turned positive
-// in silence; a rounding is said.
-TEST(RaftPanelEditCheck, ANumberBoxRefusesOrTakesByItsRange) {
-    const struct {
-        const ui::NumberField* field;
-        const wchar_t* typed;
-        bool taken;
-        const wchar_t* shown;
-        const wchar_t* message;
-    } cases[] = {
-        {&kThicknessField, L"-30", false, L"500", L"板厚 -30 不在 50～65000 之间，请重新输入"},
-        {&kThicknessField, L"99999", false, L"500", L"板厚 99999 不在 50～65000 之间，请重新输入"},
-        {&kThicknessField, L"1e300", false, L"500", L"板厚 “1e300” 不是数，请输入 50～65000 之间的数"},
-        {&kThicknessField, L"abc", false, L"500", L"板厚 “abc” 不是数，请输入 50～65000 之间的数"},
-        {&kThicknessField, L"  800.9", true, L"801", L"板厚 800.9 已取整为 801"},
-        {&kThicknessField, L"800mm", true, L"800", L""},
-        {&kElevationField, L"-350", true, L"-350", L""},
-        {&kElevationField, L"-1e20", false, L"500", L"标高 “-1e20” 不是数，请输入 -99999～99999 之间的数"},
-        {&kPitAngleField, L"15", false, L"500", L"角度 15 不在 20～90 之间，请重新输入"},
-        {&kPitAngleField, L"90", true, L"90", L""},
-        {&kPitDepthField, L"-2000", false, L"500", L"坑深 -2000 不在 100～65000 之间，请重新输入"},
-        {&kPitDepthField, L"100", true, L"100", L""},
+// The number boxes keep the number at the start of the text, cut to a whole number and held
+// to the box's limits without a word; no number reads as 0.
+TEST(RaftPanelEditCheck, ANumberBoxTakesItsLeadingNumberHeldToItsLimits) {
+    const Case cases[] = {
+        {CheckThicknessText, L"-30", L"50"},
+        {CheckThicknessText, L"99999", L"65000"},
+        {CheckThicknessText, L"1e300", L"65000"},
+        {CheckThicknessText, L"abc", L"50"},
+        {CheckThicknessText, L"  800.9", L"800"},
+        {CheckThicknessText, L"800mm", L"800"},
+        {CheckThicknessText, L"-800", L"800"},
+        {CheckElevationText, L"-350.7", L"-350"},
+        {CheckElevationText, L"-350", L"-350"},
+        {CheckElevationText, L"abc", L"0"},
+        {CheckElevationText, L"-1e20", L"-2147483648"},
+        {CheckPitAngleText, L"15", L"20"},
+        {CheckPitAngleText, L"90", L"90"},
+        {CheckPitAngleText, L"-45", L"20"},
+        {CheckPitAngleText, L"45度", L"45"},
+        {CheckPitDepthText, L"80", L"100"},
+        {CheckPitDepthText, L"-2000", L"2000"},
+        {CheckPitDepthText, L"70000", L"65000"},
+        {CheckPitDepthText, L"nan", L"100"},
     };
-    for (const auto& c : cases) {
-        const NumberBoxEdit edit = CheckNumberText(*c.field, c.typed, L"500");
-        EXPECT_EQ(edit.taken, c.taken) << c.typed;
-        EXPECT_EQ(edit.shown, c.shown) << c.typed;
-        EXPECT_EQ(edit.message, c.message) << c.typed;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(c.check(c.typed), c.shown) << "typed " << testing::PrintToString(c.typed);
 }
 
 TEST(RaftPanelEditCheck, EachBoxRewritesItsTextByItsRule) {
@@ -97,7 +93,7 @@ TEST(RaftPanelEditCheck, OnlyTheFirst255CharactersAreLookedAt) {
     const std::wstring typed = std::wstring(255, L' ') + L"C8@200";
     EXPECT_EQ(CheckMouthBarsText(typed.c_str()), L"");
     EXPECT_EQ(CheckMouthBarsText((std::wstring(250, L' ') + L"C8@20").c_str()), L"C8@20");
-    EXPECT_EQ(CheckNumberText(kThicknessField, nullptr, L"700").shown, L"700");
+    EXPECT_EQ(CheckThicknessText(nullptr), L"50");
 }
 
 } // namespace

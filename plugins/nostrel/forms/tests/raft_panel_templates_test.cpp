@@ -29,62 +29,56 @@ TEST(ChamferTemplate, TotalWidthTakesTheSlantWidthOrWhatTheAngleMakes) {
     EXPECT_EQ(c.TotalWidth(), 400);
 }
 
-// A value outside its range or no number is refused naming it, the text and the range, and
-// the template keeps its own (not held at 10000, 20..90 or 50, nor its leading digits taken);
-// a fraction is rounded and said.
-TEST(ChamferTemplate, SketchValuesAreReadByTheRuleForTypedNumbers) {
+// Each value is the number at the start of the text cut to a whole number, held to its limits
+// without a word; a negative number changes nothing.
+TEST(ChamferTemplate, SketchValuesTakeTheirLeadingNumberHeldToTheirLimits) {
     struct Case {
         int id;
         const wchar_t* typed;
-        const wchar_t* message; // empty: taken as typed
-        const wchar_t* shown;   // the sketch's text for id afterwards
+        const wchar_t* shown; // the sketch's text for id afterwards
     };
     const Case cases[] = {
-        {2, L"j60", L"", L"J60"},
-        {2, L"J95", L"角度 95 不在 20～90 之间，请重新输入", L"J60"},
-        {2, L"J", L"角度 未填写，请输入 20～90 之间的数", L"J60"},
-        {2, L"300", L"", L"300"},
-        {2, L"-5", L"斜宽 -5 不在 0～10000 之间，请重新输入", L"300"},
-        {2, L"J44.5", L"角度 44.5 已取整为 45", L"J45"},
-        {3, L"20", L"高 20 不在 50～10000 之间，请重新输入", L"400"},
-        {3, L"600x", L"高 “600x” 不是数，请输入 50～10000 之间的数", L"400"},
-        {3, L"600mm", L"", L"600"},
-        {1, L"20000", L"宽 20000 不在 0～10000 之间，请重新输入", L"400"},
-        {1, L"-5", L"宽 -5 不在 0～10000 之间，请重新输入", L"400"},
-        {1, L"10000", L"", L"10000"},
-        {1, L"0", L"", L"0"},
+        {2, L"j60", L"J60"},     {2, L"J95", L"J90"},     {2, L"J10", L"J20"},  {2, L"J", L"J20"},
+        {2, L"J-5", L"J20"},     {2, L"J44.5", L"J44"},   {2, L"300", L"300"},  {2, L"-5", L"300"},
+        {2, L"20000", L"10000"}, {2, L"abc", L"0"},       {3, L"20", L"50"},    {3, L"600x", L"600"},
+        {3, L"600.9mm", L"600"}, {3, L"20000", L"10000"}, {3, L"-5", L"10000"}, {1, L"20000", L"10000"},
+        {1, L"-5", L"10000"},    {1, L"350", L"350"},     {1, L"0", L"0"},
     };
     ChamferTemplate c;
     for (const Case& k : cases) {
-        const ui::TypedNumber read = SetChamferSketchValue(k.id, k.typed, c);
-        EXPECT_EQ(read.taken, std::wstring(k.message).find(L"之间") == std::wstring::npos) << k.typed;
-        EXPECT_EQ(read.message, k.message) << k.typed;
+        SetChamferSketchValue(k.id, k.typed, c);
         std::wstring shown;
         ASSERT_TRUE(GetChamferSketchValue(k.id, c, &shown));
-        EXPECT_EQ(shown, k.shown) << k.typed;
+        EXPECT_EQ(shown, k.shown) << k.id << " " << testing::PrintToString(k.typed);
     }
-    EXPECT_EQ(std::wstring(ChamferSketchValueName(2, L"J95")), L"角度");
-    EXPECT_EQ(std::wstring(ChamferSketchValueName(2, L"95")), L"斜宽");
-    EXPECT_EQ(std::wstring(ChamferSketchValueName(3, L"")), L"高");
+    // 300 typed as the slant width gives it, with the angle -1; J60 gives the angle, the slant
+    // width 0.
+    SetChamferSketchValue(2, L"300", c);
+    EXPECT_EQ(c.slantWidth, 300);
+    EXPECT_EQ(c.angle, -1);
+    SetChamferSketchValue(2, L"j60", c);
+    EXPECT_EQ(c.slantWidth, 0);
+    EXPECT_EQ(c.angle, 60);
     c.angle = 0;
     std::wstring shown;
     ASSERT_TRUE(GetChamferSketchValue(2, c, &shown));
     EXPECT_EQ(shown, L"J0");
     EXPECT_FALSE(GetChamferSketchValue(7, c, &shown));
-    EXPECT_TRUE(SetChamferSketchValue(7, L"abc", c).taken) << "an id without a value changes nothing";
+    const ChamferTemplate before = c;
+    SetChamferSketchValue(7, L"500", c);
+    EXPECT_EQ(c.width, before.width) << "an id without a value changes nothing";
+    EXPECT_EQ(c.height, before.height);
 }
 
-TEST(PierSketch, ASlopeWidthWithEqualsGoesToAllFourAndSizesAreReadByTheRule) {
+TEST(PierSketch, ASlopeWidthWithEqualsGoesToAllFourAndSizesTakeTheirMagnitude) {
     ZrdZD pier;
     bool recognize = false;
     SetPierSketchValue(11, L"=250", pier, &recognize);
     EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{250, 250, 250, 250}));
     SetPierSketchValue(10, L"120", pier, &recognize);
     EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{250, 250, 120, 250}));
-    const ui::TypedNumber rounded = SetPierSketchValue(3, L"1200.8", pier, &recognize);
-    EXPECT_TRUE(rounded.taken);
-    EXPECT_EQ(pier.width, 1201);
-    EXPECT_EQ(rounded.message, L"宽度 1200.8 已取整为 1201");
+    SetPierSketchValue(3, L"1200.8", pier, &recognize);
+    EXPECT_EQ(pier.width, 1200);
     SetPierSketchValue(13, L"", pier, &recognize);
     EXPECT_TRUE(recognize);
     SetPierSketchValue(1, L"C16@150", pier, &recognize);
@@ -99,58 +93,62 @@ TEST(PierSketch, ASlopeWidthWithEqualsGoesToAllFourAndSizesAreReadByTheRule) {
     EXPECT_FALSE(GetPierSketchValue(7, pier, recognize, &shown));
 }
 
-// The sizes take 100 to 60000 mm, as the pier's 尺寸 row does: -1200.8 is no longer 1200 (its
-// absolute value) nor 70000 the 4464 of its low 16 bits; each refusal names the size and keeps
-// the pier's.
-TEST(PierSketch, ASizeThatIsNoNumberOrOutOfRangeIsRefusedKeepingThePiers) {
-    ZrdZD pier;
-    pier.width = 1000;
-    pier.length = 1100;
-    pier.depth = 500;
-    bool recognize = false;
+// A size is the magnitude of the number at the start of the text, cut to whole millimetres.
+// One beyond the 16 bits that hold it is refused, the pier keeping its own: 70000 would wrap to
+// a pier of 4464.
+TEST(PierSketch, ASizeIsItsMagnitudeAndOneThatWouldWrapIsRefused) {
     const struct {
         int id;
         const wchar_t* typed;
+        int width, length, depth;
         const wchar_t* said;
     } cases[] = {
-        {3, L"-1200.8", L"宽度 -1200.8 不在 100～60000 之间，请重新输入"},
-        {4, L"70000", L"长度 70000 不在 100～60000 之间，请重新输入"},
-        {4, L"99", L"长度 99 不在 100～60000 之间，请重新输入"},
-        {6, L"abc", L"深度 “abc” 不是数，请输入 100～60000 之间的数"},
-        {6, L"", L"深度 未填写，请输入 100～60000 之间的数"},
+        {3, L"-1200.8", 1200, 1100, 500, L""},
+        {4, L"99", 1000, 99, 500, L""},
+        {4, L"62000", 1000, 62000, 500, L""},
+        {6, L"abc", 1000, 1100, 0, L""},
+        {6, L"800mm", 1000, 1100, 800, L""},
+        {4, L"70000", 1000, 1100, 500, L"尺寸 70000 不在 0～65535 之间，请重新输入"},
+        {3, L"-65536", 1000, 1100, 500, L"尺寸 -65536 不在 0～65535 之间，请重新输入"},
     };
     for (const auto& c : cases) {
-        const ui::TypedNumber read = SetPierSketchValue(c.id, c.typed, pier, &recognize);
-        EXPECT_FALSE(read.taken) << c.typed;
-        EXPECT_EQ(read.message, c.said);
-        EXPECT_STREQ(PierSketchSizeName(c.id), c.id == 3 ? L"宽度" : c.id == 4 ? L"长度" : L"深度");
-        EXPECT_EQ(pier.width, 1000);
-        EXPECT_EQ(pier.length, 1100);
-        EXPECT_EQ(pier.depth, 500);
+        ZrdZD pier;
+        pier.width = 1000;
+        pier.length = 1100;
+        pier.depth = 500;
+        bool recognize = false;
+        EXPECT_EQ(SetPierSketchValue(c.id, c.typed, pier, &recognize), c.said) << c.typed;
+        EXPECT_EQ(pier.width, c.width) << c.typed;
+        EXPECT_EQ(pier.length, c.length) << c.typed;
+        EXPECT_EQ(pier.depth, c.depth) << c.typed;
     }
-    EXPECT_TRUE(SetPierSketchValue(6, L"60000mm", pier, &recognize).taken);
-    EXPECT_EQ(pier.depth, 60000);
-    EXPECT_TRUE(SetPierSketchValue(8, L"ZD3", pier, &recognize).taken) << "a name is no size";
 }
 
-// A slope typed into the sketch is read as the pier's slope text in the view: a width 0～65535 or
-// "J" and an angle 30～88 (was: "-300" no slope, "J20" the run of 30°, "12ab" 12).
-TEST(PierSketch, ASlopeThatIsNoNumberOrOutOfRangeIsRefusedUnderItsName) {
-    ZrdZD pier;
-    pier.depth = 300;
-    pier.slopeWidth = {300, 300, 300, 300};
-    bool recognize = false;
-    for (const auto& [id, typed] : {std::pair{11, L"-300"}, std::pair{9, L"12ab"}, std::pair{10, L"=J20"},
-                                    std::pair{5, L"J89"}, std::pair{5, L"70000"}}) {
-        const ui::TypedNumber read = SetPierSketchValue(id, typed, pier, &recognize);
-        EXPECT_FALSE(read.taken) << typed;
-        EXPECT_FALSE(read.message.empty()) << typed;
-        EXPECT_STREQ(PierSketchSizeName(id), L"放坡宽度");
-        EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{300, 300, 300, 300})) << typed;
+// A slope typed into the sketch is read as the pier's slope text in the view: the number at the
+// start of the text, or "J" and an angle (below 30 counted as 30, 88 no slope) over the depth.
+// A run the 16-bit width cannot hold is refused, the pier keeping its slopes.
+TEST(PierSketch, ASlopeIsReadAsTheViewReadsItAndOneThatWouldWrapIsRefused) {
+    const struct {
+        int id;
+        const wchar_t* typed;
+        std::array<std::uint16_t, 4> slopes;
+        bool refused;
+    } cases[] = {
+        {9, L"12ab", {300, 12, 300, 300}, false},   {9, L"abc", {300, 0, 300, 300}, false},
+        {10, L"=J20", {519, 519, 519, 519}, false}, {5, L"J88", {300, 300, 300, 0}, false},
+        {5, L"J45", {300, 300, 300, 300}, false},   {11, L"=J60", {173, 173, 173, 173}, false},
+        {11, L"-300", {300, 300, 300, 300}, true},  {5, L"70000", {300, 300, 300, 300}, true},
+        {5, L"J120", {300, 300, 300, 300}, true},
+    };
+    for (const auto& c : cases) {
+        ZrdZD pier;
+        pier.depth = 300;
+        pier.slopeWidth = {300, 300, 300, 300};
+        bool recognize = false;
+        const std::wstring said = SetPierSketchValue(c.id, c.typed, pier, &recognize);
+        EXPECT_EQ(said.empty(), !c.refused) << testing::PrintToString(c.typed);
+        EXPECT_EQ(pier.slopeWidth, c.slopes) << testing::PrintToString(c.typed);
     }
-    // 300 / tan 60° = 173.2: the run 173 on all four sides.
-    EXPECT_TRUE(SetPierSketchValue(11, L"=J60", pier, &recognize).taken);
-    EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{173, 173, 173, 173}));
 }
 
 TEST(RaftMemberGroups, NamesSortByTheirNumbersAndEqualMembersCountTogether) {

@@ -48,6 +48,12 @@ template <class T> std::wstring Set(T& member, const wchar_t* name, const wchar_
     return v.GetString() != nullptr ? v.GetString() : L"";
 }
 
+// The row's answer against what a case expects: "按设置[" stands for the project's cover
+// whatever it is.
+bool Shows(const std::wstring& answer, const std::wstring& expected) {
+    return expected.ends_with(L"[") ? answer.starts_with(expected) : answer == expected;
+}
+
 class MemberProperties : public ::testing::Test {
 protected:
     MemberProperties() : project_(L"") {
@@ -106,11 +112,11 @@ TEST_F(MemberProperties, GoodTextsAreStoredLimitedAndMarkTheModelOutdated) {
         const wchar_t* text;
         const wchar_t* answer;
     };
-    for (const Case& c : {Case{L"坑深", L"1500", L"1500"}, Case{L"坑深", L"100", L"100"},
-                          Case{L"板厚", L"0", L"按所在板"}, Case{L"板厚", L"按所在板", L"按所在板"},
-                          Case{L"板厚", L"600", L"600"}, Case{L"起坡角度", L"60", L"60"},
-                          Case{L"起坡角度", L"20", L"20"}, Case{L"起坡角度", L"=45", L"45"},
-                          Case{L"起坡偏移", L"h", L"h"}, Case{L"起坡偏移", L"600+h", L"600+h"}}) {
+    for (const Case& c :
+         {Case{L"坑深", L"1500", L"1500"}, Case{L"坑深", L"100", L"100"}, Case{L"板厚", L"0", L"按所在板"},
+          Case{L"板厚", L"按所在板", L"按所在板"}, Case{L"板厚", L"600", L"600"},
+          Case{L"起坡角度", L"60", L"60"}, Case{L"起坡角度", L"20", L"20"}, Case{L"起坡角度", L"=45", L"45"},
+          Case{L"起坡偏移", L"600+h", L"600+h"}, Case{L"起坡偏移", L"h", L"20"}}) {
         pit_.InvalidateModel(false);
         EXPECT_EQ(Set(pit_, c.name, c.text), c.answer) << c.name << " " << c.text;
         EXPECT_TRUE(pit_.ModelOutdated()) << c.name << " " << c.text;
@@ -120,50 +126,78 @@ TEST_F(MemberProperties, GoodTextsAreStoredLimitedAndMarkTheModelOutdated) {
     EXPECT_EQ(Set(pier_, L"尺寸", L"2000x1500x400"), L"2000x1500x400");
     EXPECT_TRUE(pier_.ModelOutdated());
     EXPECT_EQ(Set(pier_, L"尺寸", L"800*600*300"), L"800x600x300");
-    // The first three numbers of the text, whatever stands between them; a fraction of a
-    // millimetre rounded; a side outside 100～60000 refused (below), never held at the ends.
-    for (const auto& [text, answer] :
-         {std::pair{L"3000 2000 800", L"3000x2000x800"}, std::pair{L"3000x2000x800x5", L"3000x2000x800"},
-          std::pair{L"长3000 宽2000 深800", L"3000x2000x800"}, std::pair{L"2000.7*1500*400", L"2001x1500x400"},
-          std::pair{L"-1000x1000x300", L"1000x1000x300"}})
-        EXPECT_EQ(Set(pier_, L"尺寸", text), answer) << text;
-    for (const wchar_t* text : {L"1000x0x300", L"0x0x0", L"99999999999x1x60001"})
-        EXPECT_EQ(Set(pier_, L"尺寸", text), L"refused") << text;
-    EXPECT_EQ(pier_.FormatSize(), L"1000x1000x300");
 }
 
-// A pier's 尺寸 sides of 100 to 60000, 底保护层 of 10 to 250 (0 the project's), 砼强度 in a byte
-// and 旋转角度 within a turn: beyond them a text is refused on the prompt line with the row,
-// the text and the range, and the pier stays as it was, never held at the ends, given to the
-// project's cover, wrapped to another grade (C300 would be C44) or brought back into the turn.
-TEST_F(MemberProperties, NumbersBeyondAPiersRowsAreRefusedAloud) {
-    EXPECT_EQ(Set(pier_, L"尺寸", L"2000x1500x400"), L"2000x1500x400");
-    pier_.InvalidateModel(false);
-    const std::vector<std::uint8_t> pier = Record(pier_);
+// 尺寸: every run of digits is a number, whatever stands between them; the first three, each
+// held to 100..60000, are the length, width and depth. With fewer than three the size stays and
+// the row shows it again.
+TEST_F(MemberProperties, APiersSizeIsItsFirstThreeRunsOfDigitsHeldTo100To60000) {
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* shown;
+    } cases[] = {
+        {L"50x4000x70000", L"100x4000x60000"},
+        {L"3000 2000 800", L"3000x2000x800"},
+        {L"3000x2000x800x5", L"3000x2000x800"},
+        {L"长3000 宽2000 深800", L"3000x2000x800"},
+        {L"-1000x1000x300", L"1000x1000x300"},
+        {L"2000.7*1500*400", L"2000x100x1500"},
+        {L"1000x0x300", L"1000x100x300"},
+        {L"99999999999x1x60001", L"60000x100x60000"},
+        {L"1000x1000", L"2000x1500x400"},
+        {L"abc", L"2000x1500x400"},
+        {L"", L"2000x1500x400"},
+    };
+    for (const auto& c : cases) {
+        pier_.length = 2000;
+        pier_.width = 1500;
+        pier_.depth = 400;
+        project_.app.prompts.clear();
+        EXPECT_EQ(Set(pier_, L"尺寸", c.typed), c.shown) << c.typed;
+        EXPECT_EQ(pier_.FormatSize(), c.shown) << c.typed;
+        EXPECT_TRUE(project_.app.prompts.empty()) << c.typed;
+    }
+}
+
+// 底保护层: below 10 the project's (0), above 250 held at 250. 旋转角度: whole degrees brought into
+// the turn by 360s (450 is 90, -90 is 270, shown as the axis angle -90). 砼强度: the number after
+// the first character; one its byte cannot hold (C300 would be C44) is refused aloud and the
+// pier stays as it was.
+TEST_F(MemberProperties, APiersNumbersAreCutAndHeldAndAGradeThatWouldWrapIsRefused) {
     const struct {
         const wchar_t* row;
         const wchar_t* typed;
-        const wchar_t* said;
+        const wchar_t* shown; // "refused": the pier as it was and the refusal said
     } cases[] = {
-        {L"尺寸", L"50x4000x700", L"尺寸 50 不在 100～60000 之间，请重新输入"},
-        {L"尺寸", L"2000x4000x70000", L"尺寸 70000 不在 100～60000 之间，请重新输入"},
-        {L"底保护层", L"5", L"底保护层 5 不在 10～250 之间，请重新输入"},
-        {L"底保护层", L"300", L"底保护层 300 不在 10～250 之间，请重新输入"},
-        {L"砼强度", L"C300", L"砼强度 300 不在 1～255 之间，请重新输入"},
-        {L"砼强度", L"Cx", L"砼强度 “x” 不是数，请输入 1～255 之间的数"},
-        {L"旋转角度", L"400", L"旋转角度 400 不在 0～360 之间，请重新输入"},
-        {L"旋转角度", L"-30", L"旋转角度 -30 不在 0～360 之间，请重新输入"},
+        {L"底保护层", L"5", L"按设置["},   {L"底保护层", L"300", L"250"},
+        {L"底保护层", L"abc", L"按设置["}, {L"底保护层", L"40.9", L"40"},
+        {L"底保护层", L"-40", L"按设置["}, {L"旋转角度", L"450", L"90"},
+        {L"旋转角度", L"-90", L"-90"},     {L"旋转角度", L"400", L"40"},
+        {L"旋转角度", L"45.9", L"45"},     {L"旋转角度", L"720", L"0"},
+        {L"旋转角度", L"abc", L"0"},       {L"砼强度", L"C35", L"C35"},
+        {L"砼强度", L"Cx", L"默认[C30]"},  {L"砼强度", L"默认[C30]", L"默认[C30]"},
+        {L"砼强度", L"C255", L"C255"},     {L"砼强度", L"C300", L"refused"},
+        {L"砼强度", L"C-5", L"refused"},
     };
     for (const auto& c : cases) {
+        pier_.bottomCover = 50;
+        pier_.concreteGrade = 40;
+        pier_.SetRotation(0);
+        pier_.InvalidateModel(false);
+        const std::vector<std::uint8_t> before = Record(pier_);
         project_.app.prompts.clear();
-        EXPECT_EQ(Set(pier_, c.row, c.typed), L"refused") << c.row << " " << c.typed;
-        EXPECT_EQ(Record(pier_), pier) << c.row << " " << c.typed;
-        EXPECT_FALSE(pier_.ModelOutdated()) << c.row << " " << c.typed;
-        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << c.row << " " << c.typed;
+        const std::wstring answer = Set(pier_, c.row, c.typed);
+        EXPECT_TRUE(Shows(answer, c.shown)) << c.row << " " << c.typed << ": " << answer;
+        if (std::wstring(c.shown) == L"refused") {
+            EXPECT_EQ(Record(pier_), before) << c.typed;
+            EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{L"砼强度 " + std::wstring(c.typed) +
+                                                                      L" 不在 C0～C255 之间，请重新输入"});
+        } else {
+            EXPECT_TRUE(project_.app.prompts.empty()) << c.row << " " << c.typed;
+        }
     }
-    EXPECT_EQ(Set(pier_, L"底保护层", L"40"), L"40");
-    EXPECT_EQ(Set(pier_, L"砼强度", L"C40"), L"C40");
-    EXPECT_EQ(Set(pier_, L"底保护层", L"0").substr(0, 4), L"按设置[") << "the project's cover";
+    Set(pier_, L"旋转角度", L"-90");
+    EXPECT_NEAR(pier_.Rotation(), -1.5707963, 1e-6) << "-90 is the turn of 270";
 }
 
 // A typed whole angle shows as typed: the turn is kept from a single-precision product
@@ -177,160 +211,108 @@ TEST_F(MemberProperties, APiersWholeTurnShowsTheDegreesTyped) {
         EXPECT_EQ(Set(pier_, L"旋转角度", typed), shown) << typed;
 }
 
-TEST_F(MemberProperties, LettersNegativeAndZeroAreRefusedAndLeaveTheMemberAsItWas) {
-    pit_.InvalidateModel(false);
-    const std::vector<std::uint8_t> pit = Record(pit_);
-    for (const auto& [name, text] : {std::pair{L"坑深", L"abc"}, std::pair{L"坑深", L"-500"}, std::pair{L"坑深", L"0"},
-                                     std::pair{L"坑深", L""}, std::pair{L"起坡角度", L"x"},
-                                     std::pair{L"起坡角度", L"-45"}, std::pair{L"起坡角度", L"0"},
-                                     std::pair{L"起坡角度", L"=0"}, std::pair{L"板厚", L"abc"},
-                                     std::pair{L"板厚", L"-300"}}) {
-        EXPECT_EQ(Set(pit_, name, text), L"refused") << name << " " << text;
-        EXPECT_EQ(Record(pit_), pit) << name << " " << text;
-        EXPECT_FALSE(pit_.ModelOutdated()) << name << " " << text;
-    }
-    const std::vector<std::uint8_t> pier = Record(pier_);
-    // Fewer than three numbers: refused aloud, naming the row, the text and the range.
-    for (const wchar_t* text : {L"abc", L"1000x1000", L"1000xax300", L""}) {
-        project_.app.prompts.clear();
-        EXPECT_EQ(Set(pier_, L"尺寸", text), L"refused") << text;
-        EXPECT_EQ(Record(pier_), pier) << text;
-        EXPECT_EQ(project_.app.prompts,
-                  std::vector<std::wstring>{L"尺寸 “" + std::wstring(text) + L"” 不是三个数，请输入三个 100～60000 之间的数"});
-    }
-}
-
-// A pit's 坑深 of 100 to 65000, 起坡角度 of 20 to 90, 板厚 of 100 to 65000 (0 the raft's) and
-// 底保护层 of 10 to 250 (0 the project's): beyond them a number is refused on the prompt line with
-// the row, the text and the range, and the pit stays as it was, never held at the range's ends
-// nor given to the raft's or the project's value in silence.
-TEST_F(MemberProperties, NumbersBeyondAPitsRowsAreRefusedAloud) {
-    pit_.InvalidateModel(false);
-    const std::vector<std::uint8_t> pit = Record(pit_);
+// A pit's rows: 坑深 held to 100..65000 (no number 100), 起坡角度 to 20..90 (0 or no number 90),
+// 板厚 from 1 to 99 the raft's (0) and at most 65000, 底保护层 below 10 the project's (0) and at
+// most 250. A negative 板厚 would wrap to a slab of 65 m: refused aloud, the pit as it was.
+TEST_F(MemberProperties, APitsNumbersAreCutAndHeldToTheirLimits) {
     const struct {
         const wchar_t* row;
         const wchar_t* typed;
-        const wchar_t* said;
+        const wchar_t* shown;
     } cases[] = {
-        {L"坑深", L"70000", L"坑深 70000 不在 100～65000 之间，请重新输入"},
-        {L"坑深", L"50", L"坑深 50 不在 100～65000 之间，请重新输入"},
-        {L"坑深", L"abc", L"坑深 “abc” 不是数，请输入 100～65000 之间的数"},
-        {L"起坡角度", L"10", L"起坡角度 10 不在 20～90 之间，请重新输入"},
-        {L"起坡角度", L"=95", L"起坡角度 95 不在 20～90 之间，请重新输入"},
-        {L"板厚", L"50", L"板厚 50 不在 100～65000 之间，请重新输入"},
-        {L"板厚", L"70000", L"板厚 70000 不在 100～65000 之间，请重新输入"},
-        {L"底保护层", L"5", L"底保护层 5 不在 10～250 之间，请重新输入"},
-        {L"底保护层", L"300", L"底保护层 300 不在 10～250 之间，请重新输入"},
+        {L"坑深", L"70000", L"65000"},   {L"坑深", L"50", L"100"},       {L"坑深", L"abc", L"100"},
+        {L"坑深", L"-500", L"100"},      {L"坑深", L"1500.9", L"1500"},  {L"起坡角度", L"10", L"20"},
+        {L"起坡角度", L"=95", L"90"},    {L"起坡角度", L"0", L"90"},     {L"起坡角度", L"x", L"90"},
+        {L"起坡角度", L"-45", L"20"},    {L"起坡角度", L"60度", L"60"},  {L"板厚", L"50", L"按所在板"},
+        {L"板厚", L"70000", L"65000"},   {L"板厚", L"abc", L"按所在板"}, {L"板厚", L"100", L"100"},
+        {L"底保护层", L"5", L"按设置["}, {L"底保护层", L"300", L"250"},  {L"底保护层", L"40", L"40"},
     };
     for (const auto& c : cases) {
+        pit_.depth = 1000;
+        pit_.slopeAngle = 45;
+        pit_.slabThickness = 0;
+        pit_.bottomCover = 50;
         project_.app.prompts.clear();
-        EXPECT_EQ(Set(pit_, c.row, c.typed), L"refused") << c.row << " " << c.typed;
-        EXPECT_EQ(Record(pit_), pit) << c.row << " " << c.typed;
-        EXPECT_FALSE(pit_.ModelOutdated()) << c.row << " " << c.typed;
-        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << c.row << " " << c.typed;
+        const std::wstring answer = Set(pit_, c.row, c.typed);
+        EXPECT_TRUE(Shows(answer, c.shown)) << c.row << " " << c.typed << ": " << answer;
+        EXPECT_TRUE(project_.app.prompts.empty()) << c.row << " " << c.typed;
     }
-    EXPECT_EQ(Set(pit_, L"底保护层", L"40"), L"40");
-    EXPECT_EQ(Set(pit_, L"底保护层", L"0").substr(0, 4), L"按设置[") << "the project's cover";
-}
-
-// The depth and the angles typed over the drawing are read as the rows 坑深 and 起坡角度 are:
-// 100 to 65000 mm and 20 to 90 degrees, refused aloud on the prompt line outside them, instead
-// of holding 70000 at 65000, 10 at 20 or taking a text that is no number as nothing said.
-TEST_F(MemberProperties, NumbersTypedOverThePitBeyondItsRowsAreRefusedAloud) {
+    pit_.slabThickness = 600;
     pit_.InvalidateModel(false);
     const std::vector<std::uint8_t> pit = Record(pit_);
+    project_.app.prompts.clear();
+    EXPECT_EQ(Set(pit_, L"板厚", L"-300"), L"refused");
+    EXPECT_EQ(Record(pit_), pit);
+    EXPECT_FALSE(pit_.ModelOutdated());
+    EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{L"板厚 -300 不在 0～65000 之间，请重新输入"});
+}
+
+// The depth and the angles typed over the drawing are read as the rows 坑深 and 起坡角度 are,
+// without a word.
+TEST_F(MemberProperties, NumbersTypedOverThePitAreReadAsItsRowsReadThem) {
     const struct {
         int key;
         const wchar_t* typed;
-        const wchar_t* said;
+        int depth, slopeAngle, edge2Angle; // from 1000, 45 and no own angle
     } cases[] = {
-        {1002, L"70000", L"坑深 70000 不在 100～65000 之间，请重新输入"},
-        {1002, L"50", L"坑深 50 不在 100～65000 之间，请重新输入"},
-        {1002, L"abc", L"坑深 “abc” 不是数，请输入 100～65000 之间的数"},
-        {1002, L"-1200", L"坑深 -1200 不在 100～65000 之间，请重新输入"},
-        {2, L"10", L"起坡角度 10 不在 20～90 之间，请重新输入"},
-        {2, L"0", L"起坡角度 0 不在 20～90 之间，请重新输入"},
-        {2, L"=95", L"起坡角度 95 不在 20～90 之间，请重新输入"},
-        {3, L"60度", L"起坡角度 “60度” 不是数，请输入 20～90 之间的数"},
+        {1002, L"70000", 65000, 45, 0},    {1002, L"50", 100, 45, 0},         {1002, L"abc", 100, 45, 0},
+        {1002, L"-1200", 100, 45, 0},      {1002, L"1200.5", 1200, 45, 0},    {2, L"10", 1000, 45, 0x80 | 20},
+        {2, L"0", 1000, 45, 0x80 | 90},    {2, L"59.5", 1000, 45, 0x80 | 59}, {2, L"=95", 1000, 90, 0},
+        {2, L"60度", 1000, 45, 0x80 | 60},
+    };
+    for (const auto& c : cases) {
+        pit_.depth = 1000;
+        pit_.slopeAngle = 45;
+        for (CatchVertex& v : pit_.vertices)
+            v.edgeAngle = 0;
+        project_.app.prompts.clear();
+        pit_.SetTextField(c.key, c.typed, 0);
+        EXPECT_EQ(pit_.depth, c.depth) << c.key << " " << c.typed;
+        EXPECT_EQ(pit_.slopeAngle, c.slopeAngle) << c.key << " " << c.typed;
+        EXPECT_EQ(pit_.vertices[1].edgeAngle, c.edge2Angle) << c.key << " " << c.typed;
+        EXPECT_TRUE(project_.app.prompts.empty()) << c.key << " " << c.typed;
+    }
+}
+
+// 起坡偏移 is kept as typed (a number, or a formula in h, the pit's depth) when the number at its
+// start is at least 20; else the row stores "20" and an offset typed over an edge "50".
+TEST_F(MemberProperties, ASlopeOffsetIsKeptAsTypedFrom20) {
+    ASSERT_EQ(pit_.depth, 1000);
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* row;  // what the row stores
+        const wchar_t* edge; // what edge 2 stores when it is typed over the edge
+    } cases[] = {
+        {L"12x", L"20", L"50"},   {L"abc", L"20", L"50"},
+        {L"10", L"20", L"50"},    {L"-600", L"20", L"50"},
+        {L"", L"20", L"50"},      {L"h", L"20", L"50"},
+        {L"h-990", L"20", L"50"}, {L"600+h", L"600+h", L"600+h"},
+        {L"20", L"20", L"20"},    {L"600.5", L"600.5", L"600.5"},
+        {L"25x", L"25x", L"25x"},
     };
     for (const auto& c : cases) {
         project_.app.prompts.clear();
-        pit_.SetTextField(c.key, c.typed, 0);
-        EXPECT_EQ(Record(pit_), pit) << c.key << " " << c.typed;
-        EXPECT_FALSE(pit_.ModelOutdated()) << c.key << " " << c.typed;
-        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << c.key << " " << c.typed;
-    }
-    // A fraction is rounded and said: 1200.5 mm is 1201, 59.5 degrees 60 on edge 2 alone.
-    project_.app.prompts.clear();
-    pit_.SetTextField(1002, L"1200.5", 0);
-    EXPECT_EQ(pit_.depth, 1201);
-    pit_.SetTextField(2, L"59.5", 0);
-    EXPECT_EQ(pit_.vertices[1].edgeAngle, 0x80 | 60);
-    EXPECT_EQ(project_.app.prompts,
-              (std::vector<std::wstring>{L"坑深 1200.5 已取整为 1201", L"起坡角度 59.5 已取整为 60"}));
-}
-
-// 起坡偏移 is a number of whole millimetres from 20, or a formula in h (the pit's depth) whose
-// value at the pit's depth is one: a text that is neither, or a value below 20, is refused on
-// the prompt line with the row, the text and the range, in the row and typed over an edge, and
-// the pit stays as it was. The older reading kept any text whose leading number reached 20
-// ("12x" as typed, a formula of 0 that then measured nothing) and put "20" or "50" in place of
-// the rest, "h" among them.
-TEST_F(MemberProperties, ASlopeOffsetIsANumberOrAFormulaOfTheDepthInItsRange) {
-    ASSERT_EQ(pit_.depth, 1000);
-    pit_.InvalidateModel(false);
-    const std::vector<std::uint8_t> pit = Record(pit_);
-    const struct {
-        const wchar_t* typed;
-        const wchar_t* said;
-    } refused[] = {
-        {L"12x", L"起坡偏移 “12x” 不是数或算式（h 为坑深），请输入 20～2147483647 之间的数"},
-        {L"abc", L"起坡偏移 “abc” 不是数或算式（h 为坑深），请输入 20～2147483647 之间的数"},
-        {L"10", L"起坡偏移 10 不在 20～2147483647 之间，请重新输入"},
-        {L"-600", L"起坡偏移 -600 不在 20～2147483647 之间，请重新输入"},
-        {L"", L"起坡偏移 未填写，请输入 20～2147483647 之间的数"},
-        // 1000 − 990 = 10 mm at this pit's depth.
-        {L"h-990", L"起坡偏移 h-990 为 10，不在 20～2147483647 之间，请重新输入"},
-    };
-    for (const auto& c : refused) {
-        project_.app.prompts.clear();
-        EXPECT_EQ(Set(pit_, L"起坡偏移", c.typed), L"refused") << c.typed;
-        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
-        project_.app.prompts.clear();
+        pit_.slopeOffset = L"300";
+        EXPECT_EQ(Set(pit_, L"起坡偏移", c.typed), c.row) << c.typed;
+        EXPECT_EQ(pit_.slopeOffset, c.row) << c.typed;
+        pit_.slopeOffset = L"300";
+        for (CatchVertex& v : pit_.vertices) {
+            v.vertexFlags = 0;
+            v.edgeOffset.clear();
+        }
         pit_.SetTextField(0xF000 | 2, c.typed, 0);
-        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << "over edge 2: " << c.typed;
-        EXPECT_EQ(Record(pit_), pit) << c.typed;
-        EXPECT_FALSE(pit_.ModelOutdated()) << c.typed;
+        EXPECT_EQ(pit_.vertices[1].edgeOffset, c.edge) << "over edge 2: " << c.typed;
+        EXPECT_TRUE(project_.app.prompts.empty()) << c.typed;
     }
-    const struct {
-        const wchar_t* typed;
-        const wchar_t* stored;
-        int offset; // at the pit's depth of 1000
-        const wchar_t* said;
-    } taken[] = {
-        {L"600+h", L"600+h", 1600, nullptr}, // 600 + 1000
-        {L"h", L"h", 1000, nullptr},
-        {L"h-980", L"h-980", 20, nullptr}, // 1000 − 980, the least offset
-        {L"20", L"20", 20, nullptr},
-        {L"600.5", L"601", 601, L"起坡偏移 600.5 已取整为 601"},
-        {L"2147483647", L"2147483647", 2147483647, nullptr},
-    };
-    for (const auto& c : taken) {
-        project_.app.prompts.clear();
-        EXPECT_EQ(Set(pit_, L"起坡偏移", c.typed), c.stored) << c.typed;
-        EXPECT_EQ(pit_.slopeOffset, c.stored) << c.typed;
-        EXPECT_EQ(pit_.EdgeOffset(-1, pit_.depth), c.offset) << c.typed;
-        const std::vector<std::wstring> said =
-            c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{};
-        EXPECT_EQ(project_.app.prompts, said) << c.typed;
-    }
+    pit_.slopeOffset = L"600+h";
+    EXPECT_EQ(pit_.EdgeOffset(-1, pit_.depth), 1600) << "600 + 1000";
 }
 
 TEST_F(MemberProperties, TextsTypedOverThePitKeepPerEdgeSettingsOnlyWhileTheyDiffer) {
     pit_.SetTextField(1002, L"1200", 0);
     EXPECT_EQ(pit_.depth, 1200);
     pit_.SetTextField(1002, L"abc", 0);
-    EXPECT_EQ(pit_.depth, 1200) << "refused";
+    EXPECT_EQ(pit_.depth, 100) << "no number is the least depth";
     // One edge's own angle, then the same on all others: it becomes the pit's angle.
     pit_.SetTextField(1, L"60", 0);
     EXPECT_EQ(pit_.vertices[0].edgeAngle, 0x80 | 60);
@@ -338,9 +320,10 @@ TEST_F(MemberProperties, TextsTypedOverThePitKeepPerEdgeSettingsOnlyWhileTheyDif
     for (int edge = 2; edge <= 4; ++edge) pit_.SetTextField(edge, L"60", 0);
     EXPECT_EQ(pit_.slopeAngle, 60);
     for (const CatchVertex& v : pit_.vertices) EXPECT_EQ(v.edgeAngle, 0);
-    // An offset of 10 over edge 2 is refused, of 700 stored for that edge only; "=" sets them all.
+    // An offset of 10 over edge 2 stores "50" for that edge only, of 700 "700"; "=" sets them all.
     pit_.SetTextField(0xF000 | 2, L"10", 0);
-    EXPECT_EQ(pit_.vertices[1].vertexFlags, 0);
+    EXPECT_EQ(pit_.vertices[1].edgeOffset, L"50");
+    EXPECT_EQ(pit_.vertices[0].vertexFlags, 0);
     pit_.SetTextField(0xF000 | 2, L"700", 0);
     EXPECT_EQ(pit_.vertices[1].edgeOffset, L"700");
     EXPECT_EQ(pit_.vertices[0].vertexFlags, 0);
@@ -372,44 +355,34 @@ TEST_F(MemberProperties, ASlopeEdgesElevationsMoveIt) {
     EXPECT_EQ(edge.height, 600);
 }
 
-// The edge's 高 50～10000, 宽 and 斜宽 0～10000 (J 20～90) and its levels are refused aloud when
-// no number or outside their ranges, the edge left as it was (they were held at the ends, "abc"
-// was 50 or 0, "J10" the run of 20°, "abc3" a level of 3 m). An edited offset with the shown
-// bracket left is the offset (the bottom compared the bracket with the wrong level and lost it).
-TEST_F(MemberProperties, ASlopeEdgesNumbersAndLevelsOutsideTheirRulesAreRefusedAloud) {
-    ZrdDJ edge(sys::Point2d(0, 0), sys::Point2d(4000, 0), 300, 0, 45, 600);
-    edge.SetBlockHandle(50);
-    edge.InvalidateModel(false);
-    const std::vector<std::uint8_t> kept = Record(edge);
+// The edge's levels are read as the rows write them, without a word: "abc3" holds no number
+// before its digit and reads as 0, "3.5ab" as 3.5 m. A text with no digit and no bracket would set
+// the edge 2147 km up: it is refused, the edge as it was.
+TEST_F(MemberProperties, ASlopeEdgesLevelsAreReadAsTheirRowsWriteThem) {
     const struct {
         const wchar_t* row;
         const wchar_t* typed;
-        const wchar_t* said;
+        int top; // from 0, with a height of 600
+        bool taken = true;
     } cases[] = {
-        {L"高", L"20", L"高 20 不在 50～10000 之间，请重新输入"},
-        {L"高", L"20000", L"高 20000 不在 50～10000 之间，请重新输入"},
-        {L"高", L"300ab", L"高 “300ab” 不是数，请输入 50～10000 之间的数"},
-        {L"宽", L"-5", L"宽 -5 不在 0～10000 之间，请重新输入"},
-        {L"斜宽", L"J10", L"斜宽 10 不在 20～90 之间，请重新输入"},
-        {L"斜宽", L"abc", L"斜宽 “abc” 不是数，请输入 0～10000 之间的数"},
-        {L"顶标高(m)", L"abc3", L"顶标高(m) “abc3” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高"},
+        {L"顶标高(m)", L"abc3", 0},
+        {L"顶标高(m)", L"3.5ab", 3500},
+        {L"顶标高(m)", L"1.2345", 1234},
+        {L"顶标高(m)", L"abc", 0, false},
+        // The bottom −0.6 shown as "-0.600(2.400)" edited to -0.8 with the bracket left.
+        {L"底标高(m)", L"-0.8(2.400)", -200},
+        {L"底标高(m)", L"-0.600(2.0)", -400},
+        {L"底标高(m)", L"", 600},
+        {L"底标高(m)", L"no", 0, false},
     };
     for (const auto& c : cases) {
+        ZrdDJ edge(sys::Point2d(0, 0), sys::Point2d(4000, 0), 300, 0, 45, 600);
+        edge.SetBlockHandle(50);
         project_.app.prompts.clear();
-        EXPECT_EQ(Set(edge, c.row, c.typed), L"refused") << c.row << " " << c.typed;
-        EXPECT_EQ(Record(edge), kept) << c.row << " " << c.typed;
-        EXPECT_FALSE(edge.ModelOutdated()) << c.row << " " << c.typed;
-        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{c.said}) << c.row << " " << c.typed;
+        EXPECT_EQ(Set(edge, c.row, c.typed) != L"refused", c.taken) << c.row << " " << c.typed;
+        EXPECT_EQ(edge.topOffset, c.top) << c.row << " " << c.typed;
+        EXPECT_TRUE(project_.app.prompts.empty()) << c.row << " " << c.typed;
     }
-    // 宽 0 leaves the edge no section while 斜宽 is 0 too (J45 set the run; here it is 600).
-    ZrdDJ flat(sys::Point2d(0, 0), sys::Point2d(4000, 0), 300, 0, 90, 600);
-    flat.SetBlockHandle(50);
-    EXPECT_EQ(Set(flat, L"宽", L"0"), L"refused");
-    EXPECT_EQ(flat.width, 300);
-    // The bottom −0.6 shown as "-0.600(2.400)" edited to -0.8 with the bracket left: moved to −0.8.
-    edge.topOffset = 0;
-    EXPECT_EQ(Set(edge, L"底标高(m)", L"-0.8(2.400)"), L"-0.800(2.200)");
-    EXPECT_EQ(edge.topOffset, -200);
 }
 
 } // namespace

@@ -34,49 +34,58 @@ void ZrdDjLoad(const std::vector<std::uint8_t>& bytes, ZrdDJ& edge) {
     edge.Read(&s);
 }
 
-TEST(SlopeEdgeText, AnAngleGivesTheRunOverTheHeight) {
+// The texts of the slope edge's rows 高, 宽 and 斜宽: the number at the start of the text cut
+// to whole millimetres (no number 0), held to the row's limits without a word; 斜宽 typed as
+// "J" and an angle (held to 20..90°) is the run height × tan(90° − angle), truncated:
+// 600 × tan 30° = 346.4, 600 × tan 60° = 1039.2, 600 × tan 70° = 1648.5 (j10 counts as 20°).
+// A 宽 or 斜宽 that would leave neither a width nor a slope changes nothing.
+TEST(SlopeEdgeText, EachSizeRowTakesItsLeadingNumberHeldToItsLimits) {
     struct Case {
+        const wchar_t* row;
         const wchar_t* text;
-        int run; // -1: refused, the run stays 100
+        int width, slopeWidth, height; // from an edge of width 300, run 100, height 600
     };
-    // The run is height × tan(90° − angle), truncated: 600 × tan 30° = 346.4, 600 × tan 60° =
-    // 1039.2, 600 × tan 70° = 1648.5 (J20, the flattest an angle goes).
-    for (Case c : {Case{L"J45", 600}, Case{L"J60", 346}, Case{L"J30", 1039}, Case{L"j20", 1648},
-                   Case{L"J90", 0}, Case{L"250", 250}, Case{L"j10", -1}, Case{L"J95", -1}, Case{L"Jx", -1},
-                   Case{L"20000", -1}, Case{L"250ab", -1}, Case{L"-5", -1}, Case{L"abc", -1}}) {
+    const Case cases[] = {
+        {L"斜宽", L"J45", 300, 600, 600},     {L"斜宽", L"J60", 300, 346, 600},
+        {L"斜宽", L"J30", 300, 1039, 600},    {L"斜宽", L"j20", 300, 1648, 600},
+        {L"斜宽", L"j10", 300, 1648, 600},    {L"斜宽", L"J95", 300, 0, 600},
+        {L"斜宽", L"J90", 300, 0, 600},       {L"斜宽", L"Jx", 300, 1648, 600},
+        {L"斜宽", L"250", 300, 250, 600},     {L"斜宽", L"250ab", 300, 250, 600},
+        {L"斜宽", L"20000", 300, 10000, 600}, {L"斜宽", L"-5", 300, 0, 600},
+        {L"斜宽", L"abc", 300, 0, 600},       {L"高", L"20", 300, 100, 50},
+        {L"高", L"20000", 300, 100, 10000},   {L"高", L"-5", 300, 100, 50},
+        {L"高", L"300ab", 300, 100, 300},     {L"高", L"abc", 300, 100, 50},
+        {L"高", L"700.5", 300, 100, 700},     {L"宽", L"450.9", 450, 100, 600},
+        {L"宽", L"12000", 10000, 100, 600},   {L"宽", L"-5", 0, 100, 600},
+        {L"宽", L"abc", 0, 100, 600},
+    };
+    for (const Case& c : cases) {
         ZrdDJ edge({0, 0}, {2000, 0}, 300, 100, 0, 600);
-        const ui::TypedNumber read = edge.SetSlopeWidthText(c.text);
-        EXPECT_EQ(read.taken, c.run >= 0) << static_cast<const void*>(c.text);
-        EXPECT_EQ(edge.slopeWidth, c.run >= 0 ? c.run : 100) << static_cast<const void*>(c.text);
-    }
-    // 10000 × tan 70° = 27474: wider than the widths go, refused.
-    ZrdDJ high({0, 0}, {2000, 0}, 300, 100, 0, 10000);
-    EXPECT_FALSE(high.SetSlopeWidthText(L"J20").taken);
-    EXPECT_EQ(high.slopeWidth, 100);
-    // With no width, a slope of 0 would leave no section: refused, the previous run stays.
-    ZrdDJ narrow({0, 0}, {2000, 0}, 0, 400, 0, 600);
-    EXPECT_FALSE(narrow.SetSlopeWidthText(L"J90").taken);
-    EXPECT_EQ(narrow.slopeWidth, 400);
-}
-
-TEST(SlopeEdgeText, HeightAndWidthAreTakenInTheirRangesAndRefusedOutside) {
-    struct Case {
-        const wchar_t* text;
-        int height; // 600: refused
-    };
-    for (Case c : {Case{L"20", 600}, Case{L"20000", 600}, Case{L"-5", 600}, Case{L"300ab", 600}, Case{L"abc", 600},
-                   Case{L"700", 700}, Case{L"50", 50}, Case{L"10000", 10000}, Case{L"700.5", 701}}) {
-        ZrdDJ edge({0, 0}, {2000, 0}, 300, 300, 0, 600);
         sys::Variant value = sys::Variant::FromString(c.text);
-        EXPECT_EQ(edge.SetProperty(L"高", &value), c.height != 600 || std::wstring(c.text) == L"600");
-        EXPECT_EQ(edge.height, c.height) << static_cast<const void*>(c.text);
+        EXPECT_TRUE(edge.SetProperty(c.row, &value)) << testing::PrintToString(c.text);
+        EXPECT_EQ(edge.width, c.width) << testing::PrintToString(c.text);
+        EXPECT_EQ(edge.slopeWidth, c.slopeWidth) << testing::PrintToString(c.text);
+        EXPECT_EQ(edge.height, c.height) << testing::PrintToString(c.text);
+        const int shown = std::wstring(c.row) == L"高"   ? c.height
+                          : std::wstring(c.row) == L"宽" ? c.width
+                                                         : c.slopeWidth;
+        EXPECT_EQ(std::wstring(value.GetString()), std::to_wstring(shown)) << "the row shows what was stored";
     }
-    ZrdDJ edge({0, 0}, {2000, 0}, 300, 0, 90, 600);
-    ASSERT_EQ(edge.slopeWidth, 0);
-    EXPECT_FALSE(edge.SetWidthText(L"0").taken);
-    EXPECT_EQ(edge.width, 300);
-    EXPECT_TRUE(edge.SetWidthText(L"450").taken);
-    EXPECT_EQ(edge.width, 450);
+    // 10000 × tan 70° = 27474: held at 10000.
+    ZrdDJ high({0, 0}, {2000, 0}, 300, 100, 0, 10000);
+    sys::Variant j20 = sys::Variant::FromString(L"J20");
+    EXPECT_TRUE(high.SetProperty(L"斜宽", &j20));
+    EXPECT_EQ(high.slopeWidth, 10000);
+    // With no width, a slope of 0 would leave no section: the previous run stays.
+    ZrdDJ narrow({0, 0}, {2000, 0}, 0, 400, 0, 600);
+    sys::Variant j90 = sys::Variant::FromString(L"J90");
+    EXPECT_TRUE(narrow.SetProperty(L"斜宽", &j90));
+    EXPECT_EQ(narrow.slopeWidth, 400);
+    ZrdDJ flat({0, 0}, {2000, 0}, 300, 0, 90, 600);
+    ASSERT_EQ(flat.slopeWidth, 0);
+    sys::Variant zero = sys::Variant::FromString(L"0");
+    EXPECT_TRUE(flat.SetProperty(L"宽", &zero));
+    EXPECT_EQ(flat.width, 300);
 }
 
 TEST(SlopeEdgeConstruction, NoWidthAndNoSlopeGivesAWidthOf100) {

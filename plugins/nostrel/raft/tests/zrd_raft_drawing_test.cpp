@@ -152,9 +152,10 @@ TEST(RaftDrawing, TextsTypedInPlace) {
     EXPECT_EQ(raft.number, L"FB7");
     raft.SetTextField(1002, L"800", 0);
     EXPECT_FALSE(raft.ModelOutdated()) << "the same thickness changes nothing";
-    // Outside 100～20000 the thickness is refused (the property row's rule), a fraction rounded.
+    // The number at the start of the text, cut and held to 100～20000 (the property row's
+    // reading): 50 stores 100, 25000 and 70000 store 20000.
     for (const auto& [text, stored] : std::vector<std::pair<const wchar_t*, int>>{
-             {L"50", 800}, {L"25000", 800}, {L"70000", 800}, {L"1200.7", 1201}}) {
+             {L"50", 100}, {L"25000", 20000}, {L"70000", 20000}, {L"1200.7", 1200}, {L"abc", 100}}) {
         raft.SetTextField(1002, text, 0);
         EXPECT_EQ(raft.thickness, stored) << text;
     }

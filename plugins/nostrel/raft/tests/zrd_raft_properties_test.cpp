@@ -101,38 +101,24 @@ TEST_F(RaftProperties, TheFullEditionListsBarsClosureTiesAndChairs) {
     EXPECT_EQ(rows.Find(L"封边", L"类型")->value, L"U型封边");
 }
 
-// The full edition's number rows of an 800 thick raft go by the one rule for typed numbers: a
-// text that is no number, or a number outside the row's range, is refused on the prompt line
-// with the row, the text and the range, and the raft keeps its value; never limited to the
-// nearer end (200 degrees taken as 180, 300 as 250, a chair's 105 as 100) as the older reading
-// did. The chairs' sizes run from 100 to the thickness, as their hint says; the slope from 0 to
-// the thickness.
-TEST_F(RaftProperties, NumbersOutsideTheirRangeAreRefusedAloud) {
+// Each number row takes the decimal at the start of its text (no number reads as 0), cut to a
+// whole number and held to the row's limits, and answers with what was stored; nothing is said.
+// The chairs' sizes are at most the thickness, and anything below 110 is 100.
+TEST_F(RaftProperties, NumbersAreCutAndHeldToTheirLimitsWithoutAWord) {
     project_.app.editionTag = 0; // the full edition, which lists these rows
     struct Case {
         const wchar_t* name;
         const wchar_t* text;
         const wchar_t* answer;
-        std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        {L"布筋角度", L"200", L"refused", L"布筋角度 200 不在 0～180 之间，请重新输入"},
-        {L"布筋角度", L"-5", L"refused", L"布筋角度 -5 不在 0～180 之间，请重新输入"},
-        {L"布筋角度", L"abc", L"refused", L"布筋角度 “abc” 不是数，请输入 0～180 之间的数"},
-        {L"布筋角度", L"45", L"45", L""},
-        // 45.7 degrees are rounded half away from zero to 46.
-        {L"布筋角度", L"45.7", L"46", L"布筋角度 45.7 已取整为 46"},
-        {L"扣减高度", L"300", L"refused", L"扣减高度 300 不在 0～250 之间，请重新输入"},
-        {L"扣减高度", L"250mm", L"250", L""},
-        {L"扣减高度 ", L"-3", L"refused", L"扣减高度 -3 不在 0～250 之间，请重新输入"},
-        {L"扣减高度 ", L"0", L"0", L""},
-        {L"放坡宽度", L"5000", L"refused", L"放坡宽度 5000 不在 0～800 之间，请重新输入"},
-        {L"放坡宽度", L"800", L"800", L""},
-        {L"顶宽", L"105", L"105", L""},
-        {L"顶宽", L"99", L"refused", L"顶宽 99 不在 100～800 之间，请重新输入"},
-        {L"顶宽", L"900", L"refused", L"顶宽 900 不在 100～800 之间，请重新输入"},
-        {L"脚长", L"", L"refused", L"脚长 未填写，请输入 100～800 之间的数"},
-        {L"脚长", L"110", L"110", L""},
+        {L"布筋角度", L"200", L"180"}, {L"布筋角度", L"-5", L"0"},      {L"布筋角度", L"abc", L"0"},
+        {L"布筋角度", L"45", L"45"},   {L"布筋角度", L"45.7", L"45"},   {L"布筋角度", L"60度", L"60"},
+        {L"扣减高度", L"300", L"250"}, {L"扣减高度", L"250mm", L"250"}, {L"扣减高度 ", L"-3", L"0"},
+        {L"扣减高度 ", L"0", L"0"},    {L"放坡宽度", L"5000", L"800"},  {L"放坡宽度", L"800", L"800"},
+        {L"放坡宽度", L"-20", L"0"},   {L"顶宽", L"105", L"100"},       {L"顶宽", L"99", L"100"},
+        {L"顶宽", L"900", L"800"},     {L"顶宽", L"-400", L"100"},      {L"脚长", L"", L"100"},
+        {L"脚长", L"110", L"110"},     {L"脚长", L"350.9", L"350"},
     };
     for (const Case& c : cases) {
         raft_.thickness = 800;
@@ -142,38 +128,36 @@ TEST_F(RaftProperties, NumbersOutsideTheirRangeAreRefusedAloud) {
         raft_.chairTopWidth = raft_.chairFootLength = 300;
         project_.app.prompts.clear();
         EXPECT_EQ(Set(c.name, c.text), c.answer) << c.name << L" " << c.text;
-        const bool refused = std::wstring(c.answer) == L"refused";
         const std::wstring kept = std::wstring(c.name) == L"布筋角度"    ? std::to_wstring(raft_.barAngle)
                                   : std::wstring(c.name) == L"扣减高度"  ? std::to_wstring(raft_.tieHeightDeduction)
                                   : std::wstring(c.name) == L"扣减高度 " ? std::to_wstring(raft_.chairHeightDeduction)
                                   : std::wstring(c.name) == L"放坡宽度"  ? std::to_wstring(raft_.slopeWidth)
                                   : std::wstring(c.name) == L"顶宽"      ? std::to_wstring(raft_.chairTopWidth)
                                                                          : std::to_wstring(raft_.chairFootLength);
-        const std::wstring before = std::wstring(c.name) == L"布筋角度"       ? L"30"
-                                    : std::wstring(c.name).starts_with(L"扣减") ? L"50"
-                                    : std::wstring(c.name) == L"放坡宽度"     ? L"200"
-                                                                              : L"300";
-        EXPECT_EQ(kept, refused ? before : std::wstring(c.answer)) << c.name << L" " << c.text;
-        EXPECT_EQ(project_.app.prompts,
-                  c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
-            << c.name << L" " << c.text;
+        EXPECT_EQ(kept, std::wstring(c.answer)) << c.name << L" " << c.text;
+        EXPECT_TRUE(project_.app.prompts.empty()) << c.name << L" " << c.text;
     }
 }
 
-// 板厚(mm) goes by the one rule for typed numbers: outside 100 to 20000, or no number, it is
-// refused and the raft keeps 800 (never limited to the nearest end); a rounding is taken.
-TEST_F(RaftProperties, TheThicknessIsRefusedOutsideItsRange) {
+// 板厚(mm) in the pane and in the view: the number at the start of the text cut to whole
+// millimetres and held to 100..20000 (50 stores 100, 25000 and 70000 store 20000).
+TEST_F(RaftProperties, TheThicknessIsCutAndHeldTo100To20000) {
     struct Case {
         const wchar_t* text;
-        const wchar_t* answer;
         int thickness;
     };
-    for (const Case& c : {Case{L"50", L"refused", 800}, Case{L"30000", L"refused", 800}, Case{L"abc", L"refused", 800},
-                          Case{L"", L"refused", 800}, Case{L"100", L"100", 100}, Case{L"20000", L"20000", 20000},
-                          Case{L"650.5", L"651", 651}}) {
+    const Case cases[] = {{L"50", 100},    {L"25000", 20000}, {L"70000", 20000}, {L"30000", 20000},
+                          {L"abc", 100},   {L"", 100},        {L"100", 100},     {L"20000", 20000},
+                          {L"650.5", 650}, {L"300ab", 300},   {L"-900", 100},    {L"1e9", 20000}};
+    for (const Case& c : cases) {
         raft_.thickness = 800;
-        EXPECT_EQ(Set(L"板厚(mm)", c.text), c.answer) << c.text;
+        project_.app.prompts.clear();
+        EXPECT_EQ(Set(L"板厚(mm)", c.text), std::to_wstring(c.thickness)) << c.text;
         EXPECT_EQ(raft_.thickness, c.thickness) << c.text;
+        raft_.thickness = 800;
+        raft_.SetTextField(1002, c.text, 0);
+        EXPECT_EQ(raft_.thickness, c.thickness) << "typed in the view: " << c.text;
+        EXPECT_TRUE(project_.app.prompts.empty()) << c.text;
     }
 }
 
@@ -263,51 +247,42 @@ TEST_F(RaftProperties, ALevelRowTakesMetresOrMillimetres) {
     }
 }
 
-// A level or a thickness that is no number, or out of its range, is refused on the prompt line
-// and the raft stays as it was (it took the first number anywhere in the text: "abc3" was 3 m,
-// "12ab" 12 mm; the thickness typed in the view was held in 100～20000, "abc" made it 100).
-TEST_F(RaftProperties, ALevelOrThicknessThatIsNoNumberIsRefusedAloudAndTheRaftStays) {
+// A level row reads its offset and its bracketed level in metres or millimetres (a number
+// with a point, or below 10, is metres; at most three decimals, cut), without a word. A text
+// that holds no digit and no bracket would set the raft 2147 km up (the row's "no level"): the
+// raft keeps its level; so it does when its top would leave what the level holds.
+TEST_F(RaftProperties, ALevelIsReadAsItsRowWritesItAndNoLevelKeepsTheRaft) {
     const struct {
         const wchar_t* row;
         const wchar_t* typed;
-        const wchar_t* said; // the start of what the prompt line says
+        int top; // the top offset afterwards, from -500 with a thickness of 800
+        bool taken = true;
     } cases[] = {
-        {L"顶标高(m)", L"abc3", L"顶标高(m) “abc3” 不是标高"},
-        {L"顶标高(m)", L"3.5ab", L"顶标高(m) “3.5ab” 不是标高"},
-        {L"顶标高(m)", L"-0.5(abc)", L"顶标高(m) “-0.5(abc)” 不是标高"},
-        {L"底标高(m)", L"12ab", L"底标高(m) “12ab” 不是标高"},
-        {L"底标高(m)", L"", L"底标高(m) “” 不是标高"},
+        {L"顶标高(m)", L"abc3", 0},
+        {L"顶标高(m)", L"3.5ab", 3500},
+        {L"顶标高(m)", L"1.2345", 1234},
+        {L"顶标高(m)", L"-0.5004", -500},
+        {L"顶标高(m)", L"-0.5(abc)", -500},
+        {L"顶标高(m)", L"-0.500(2.0)", -1000},
+        {L"顶标高(m)", L"", 0},
+        {L"顶标高(m)", L"随层", 0},
+        {L"顶标高(m)", L"12", 12},
+        {L"顶标高(m)", L"abc", -500, false},
+        {L"底标高(m)", L"12ab", 812},
+        {L"底标高(m)", L"", 800},
+        {L"底标高(m)", L"-1.3(1.7)", -500},
+        {L"底标高(m)", L"x", -500, false},
         // A bottom so high that the top, a thickness above it, leaves what the level holds.
-        {L"底标高(m)", L"2147483000", L"底标高(m) 2147483.000 不在 "},
+        {L"底标高(m)", L"2147483000", -500, false},
     };
     for (const auto& c : cases) {
         raft_.topOffset = -500;
         project_.app.prompts.clear();
-        EXPECT_EQ(Set(c.row, c.typed), L"refused") << c.row << " " << c.typed;
-        EXPECT_EQ(raft_.topOffset, -500) << c.row << " " << c.typed;
-        ASSERT_EQ(project_.app.prompts.size(), 1u) << c.row << " " << c.typed;
-        EXPECT_EQ(project_.app.prompts[0].rfind(c.said, 0), 0u) << project_.app.prompts[0];
+        const std::wstring answer = Set(c.row, c.typed);
+        EXPECT_EQ(answer == L"refused", !c.taken) << c.row << " " << c.typed;
+        EXPECT_EQ(raft_.topOffset, c.top) << c.row << " " << c.typed;
+        EXPECT_TRUE(project_.app.prompts.empty()) << c.row << " " << c.typed;
     }
-    // A fourth decimal is rounded to the millimetre and said: -0.5004 m is -500 mm.
-    project_.app.prompts.clear();
-    raft_.topOffset = 0;
-    EXPECT_EQ(Set(L"顶标高(m)", L"-0.5004"), L"-0.500(2.500)");
-    EXPECT_EQ(project_.app.prompts.size(), 1u);
-
-    for (const auto& [typed, said] :
-         {std::pair{L"300ab", L"板厚(mm) “300ab” 不是数，请输入 100～20000 之间的数"},
-          std::pair{L"50", L"板厚(mm) 50 不在 100～20000 之间，请重新输入"},
-          std::pair{L"30000", L"板厚(mm) 30000 不在 100～20000 之间，请重新输入"},
-          std::pair{L"abc", L"板厚(mm) “abc” 不是数，请输入 100～20000 之间的数"}}) {
-        project_.app.prompts.clear();
-        raft_.SetTextField(1002, typed, 0);
-        EXPECT_EQ(raft_.thickness, 800) << typed;
-        EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{said}) << typed;
-    }
-    project_.app.prompts.clear();
-    raft_.SetTextField(1002, L"600.5", 0);
-    EXPECT_EQ(raft_.thickness, 601);
-    EXPECT_EQ(project_.app.prompts, std::vector<std::wstring>{L"板厚(mm) 600.5 已取整为 601"});
 }
 
 } // namespace

@@ -30,31 +30,33 @@ void ZrdZdLoad(const std::vector<std::uint8_t>& bytes, ZrdZD& pier) {
     pier.Read(&s);
 }
 
-TEST(PierSlopeText, AnAngleGivesTheRunOverTheDepth) {
+// A slope text typed over the pier in the view: the number at its start cut to whole
+// millimetres (no number 0), or "J" and an angle, the run the depth over tan(angle) truncated:
+// 300 / tan 30° = 519.6, 300 / tan 60° = 173.2; 88° is no slope and an angle below 30° counts as
+// 30°. A run the 16-bit width cannot hold (below 0, above 65535) would wrap to another slope:
+// it is refused, said on the prompt line, and the side keeps its slope.
+TEST(PierSlopeText, ASlopeTextIsItsNumberOrTheRunOfItsAngleOverTheDepth) {
     struct Case {
         const wchar_t* text;
-        int run;
+        int run; // -1: refused, the side keeps its 300
     };
-    ZrdZD pier;
-    ASSERT_EQ(pier.depth, 300);
-    // The run is the depth over tan(angle), truncated: 300 / tan 20° = 824.2, 300 / tan 30°
-    // = 519.6, 300 / tan 60° = 173.2; 88° is no slope.
-    for (Case c : {Case{L"J45", 300}, Case{L"J20", -1}, Case{L"j30", 519}, Case{L"J88", 0},
-                   Case{L"J60", 173}, Case{L"250", 250}, Case{L"0", 0}, Case{L"J89", -1}, Case{L"J45x", -1},
-                   Case{L"abc", -1}, Case{L"12ab", -1}, Case{L"-300", -1}, Case{L"70000", -1}}) {
-        const ui::TypedNumber read = pier.ParseSlopeWidth(c.text);
-        EXPECT_EQ(read.taken, c.run >= 0) << static_cast<const void*>(c.text);
-        if (c.run >= 0) {
-            EXPECT_EQ(read.value, c.run) << static_cast<const void*>(c.text);
-        } else {
-            EXPECT_FALSE(read.message.empty()) << static_cast<const void*>(c.text);
-        }
+    const Case cases[] = {{L"J45", 300},  {L"J20", 519}, {L"j30", 519},  {L"J88", 0},
+                          {L"J60", 173},  {L"250", 250}, {L"0", 0},      {L"J89", 5},
+                          {L"J45x", 300}, {L"abc", 0},   {L"12ab", 12},  {L"250.9", 250},
+                          {L"Jx", 519},   {L"-300", -1}, {L"70000", -1}, {L"J120", -1}};
+    for (const Case& c : cases) {
+        ZrdZD pier;
+        ASSERT_EQ(pier.depth, 300);
+        pier.slopeWidth = {300, 300, 300, 300};
+        pier.SetTextField(2, c.text, 0);
+        EXPECT_EQ(pier.slopeWidth[1], c.run >= 0 ? c.run : 300) << testing::PrintToString(c.text);
     }
     // A steep angle over a deep pier runs wider than 16 bits hold: 60000 / tan 30° = 103923.
-    pier.depth = 60000;
-    const ui::TypedNumber wide = pier.ParseSlopeWidth(L"J30");
-    EXPECT_FALSE(wide.taken);
-    EXPECT_EQ(wide.message, L"放坡角度 “J30” 在深度 60000 下的放坡宽度 103923 不在 0～65535 之间，请重新输入");
+    ZrdZD deep;
+    deep.depth = 60000;
+    deep.slopeWidth = {300, 300, 300, 300};
+    deep.SetTextField(1, L"J30", 0);
+    EXPECT_EQ(deep.slopeWidth[0], 300);
 }
 
 TEST(PierSlopeText, AnEqualsSignSetsAllFourSlopesAndOtherwiseOneSide) {
@@ -69,27 +71,29 @@ TEST(PierSlopeText, AnEqualsSignSetsAllFourSlopesAndOtherwiseOneSide) {
     pier.SetTextField(2, L"-120", 0);
     EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{300, 300, 300, 300}));
     pier.SetTextField(2, L"=abc", 0);
-    EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{300, 300, 300, 300}));
+    EXPECT_EQ(pier.slopeWidth, (std::array<std::uint16_t, 4>{0, 0, 0, 0}));
     pier.SetLocked(true);
     pier.SetTextField(1, L"=100", 0);
     pier.SetTextField(5, L"1000", 0);
-    EXPECT_EQ(pier.slopeWidth[0], 300);
+    EXPECT_EQ(pier.slopeWidth[0], 0);
     EXPECT_EQ(pier.length, 3000);
 }
 
-TEST(PierSizeText, LengthAndWidthAreTakenBetween50And60000AndRefusedOutside) {
+// Length and width typed over the pier: the magnitude of the number at the start of the text,
+// cut, held to 50..60000 (20 gives 50, -4000 4000, 70000 60000, no number 50).
+TEST(PierSizeText, LengthAndWidthAreTheirMagnitudeHeldTo50To60000) {
     struct Case {
         const wchar_t* text;
-        int size; // 3000 where the pier keeps its size
+        int size;
     };
-    for (Case c : {Case{L"20", 3000}, Case{L"-4000", 3000}, Case{L"70000", 3000}, Case{L"x", 3000},
-                   Case{L"600ab", 3000}, Case{L"50", 50}, Case{L"60000", 60000}, Case{L"1234.5", 1235}}) {
+    for (Case c : {Case{L"20", 50}, Case{L"-4000", 4000}, Case{L"70000", 60000}, Case{L"x", 50},
+                   Case{L"600ab", 600}, Case{L"50", 50}, Case{L"60000", 60000}, Case{L"1234.5", 1234}}) {
         ZrdZD pier;
         pier.length = pier.width = 3000;
         pier.SetTextField(5, c.text, 0);
         pier.SetTextField(6, c.text, 0);
-        EXPECT_EQ(pier.length, c.size) << static_cast<const void*>(c.text);
-        EXPECT_EQ(pier.width, c.size) << static_cast<const void*>(c.text);
+        EXPECT_EQ(pier.length, c.size) << testing::PrintToString(c.text);
+        EXPECT_EQ(pier.width, c.size) << testing::PrintToString(c.text);
     }
 }
 

@@ -1,48 +1,31 @@
 #include "plugins/pellimor/caps/editor/cap_editor_bar_building.h"
 
 #include <cmath>
+#include <cstdint>
+#include <regex>
 
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
-namespace {
-
-constexpr double kMostLength = 2147483647.0;
-constexpr ui::NumberField kBehindField{L"后伸长度", 1.0, kMostLength, 0, L"mm"};
-constexpr ui::NumberField kAheadField{L"前伸长度", 0.0, kMostLength, 0, L"mm"};
-constexpr ui::NumberField kMainBarLengthField{L"长度", 100.0, kMostLength, 0, L"mm"};
-
-} // namespace
-
-bool TypedMainBarEnd(const std::wstring& text, const sys::Point2d& cursor, sys::Point2d& start, sys::Point2d& end,
-                     std::wstring* said) {
-    said->clear();
+bool TypedMainBarEnd(const std::wstring& text, const sys::Point2d& cursor, sys::Point2d& start,
+                     sys::Point2d& end) {
     const sys::Point2d u = (cursor - start).Normalized();
-    const std::size_t split = text.find_first_of(L",\uFF0C");
-    if (split == std::wstring::npos) {
-        const ui::TypedNumber length = ui::ReadTypedNumber(kMainBarLengthField, text);
-        *said = length.message;
-        if (!length.taken) return false;
-        end = start + u * length.value;
+    static const std::wregex kBehindAhead(L"(\\d+),(\\d+)");
+    std::wsmatch parts;
+    if (std::regex_match(text, parts, kBehindAhead)) {
+        const std::int32_t behind = LeadingInteger(parts[1].str().c_str());
+        const std::int32_t ahead = LeadingInteger(parts[2].str().c_str());
+        if (behind == 0 || ahead == 1) return false;
+        end = start + u * ahead;
+        start = start - u * behind;
         return true;
     }
-    const ui::TypedNumber behind = ui::ReadTypedNumber(kBehindField, text.substr(0, split));
-    if (!behind.taken) {
-        *said = behind.message;
-        return false;
-    }
-    const ui::TypedNumber ahead = ui::ReadTypedNumber(kAheadField, text.substr(split + 1));
-    if (!ahead.taken) {
-        *said = ahead.message;
-        return false;
-    }
-    *said = behind.message;
-    if (!ahead.message.empty()) *said += (said->empty() ? L"" : L"\n") + ahead.message;
-    end = start + u * ahead.value;
-    start = start - u * behind.value;
+    const std::int32_t length = LeadingInteger(text.c_str());
+    if (length == 0) return false;
+    end = start + u * length;
     return true;
 }
 

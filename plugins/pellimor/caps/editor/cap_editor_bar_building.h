@@ -19,13 +19,12 @@ namespace pellimor {
 
 class ZhuMao_CeShi_FuShi_Shape;
 
-// A text typed for the main bar's end, with u the direction from the start to the cursor, read
-// by the one rule for typed numbers in whole millimetres: "a,b" gives a bar from a behind the
-// start (1 up) to b ahead of it (0 up; the start moves back), a number alone a bar that long
-// (100 up, a shorter bar being none), each up to the end of 32 bits. False for any other text
-// or a length out of range, nothing moved and the refusal in `said`; a rounding is said there.
-bool TypedMainBarEnd(const std::wstring& text, const sys::Point2d& cursor, sys::Point2d& start, sys::Point2d& end,
-                     std::wstring* said);
+// A text typed for the main bar's end, with u the direction from the start to the cursor: two
+// runs of digits "a,b" (a not 0, b not 1) give a bar from a behind the start (the start moves back)
+// to b ahead of it; any other text whose leading integer n is not 0 a bar n long (a negative n
+// runs back). False, nothing moved, for a text that gives no length.
+bool TypedMainBarEnd(const std::wstring& text, const sys::Point2d& cursor, sys::Point2d& start,
+                     sys::Point2d& end);
 
 // What the main-bar command knows when it makes its row.
 struct MainBarFrame {

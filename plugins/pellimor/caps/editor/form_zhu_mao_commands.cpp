@@ -2,6 +2,7 @@
 // there; every change they make to the canvas is handed to the window's thread, which also
 // draws the shapes, and is one undo record of the canvas that adds 1 to its edit counter.
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,14 +11,12 @@
 #include "plugins/pellimor/caps/editor/cap_editor_bar_building.h"
 #include "plugins/pellimor/caps/editor/cap_editor_jigs.h"
 #include "plugins/pellimor/caps/editor/form_zhu_mao.h"
-#include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/quick/quick_action.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -30,11 +29,6 @@ void OnUiThread(ZhuMao_Quick& canvas, const std::function<void()>& change) {
     if (Form_ZhuMao* form = canvas.Owner()) form->canvasHost.RunOnUiThread(change);
     else change();
 }
-
-bool AnyText(const std::wstring&) { return true; }
-
-// The main bars' spread typed at its end: a spread under 100 lays no row.
-constexpr ui::NumberField kSpreadField{L"长度", 100.0, 2147483647.0, 0, L"mm"};
 
 bool BarShapeFilter(sys::QuickDraw::IShape* shape) {
     auto* s = dynamic_cast<ZhuMao_Shape*>(shape);
@@ -118,11 +112,11 @@ void Form_ZhuMao::CutCommand(sys::QuickDraw* quick) {
     ZhuMao_Quick* canvas = CapCanvas(quick);
     if (canvas == nullptr) return;
     sys::Point2d p, q, k;
-    if (sys::AskPoint(*canvas, L"指定切割起点", &p) != 1) return;
-    if (sys::AskPointWithBase(*canvas, L"指定切割终点", p, &q) != 1) return;
+    if (canvas->GetPoint(L"指定切割起点", &p, nullptr) != 1) return;
+    if (canvas->GetPointWithBase(L"指定切割终点", p, &q, nullptr) != 1) return;
     CFZ_QuYu_Jig jig;
     jig.vertices = {sys::PolyVertex(p), sys::PolyVertex(q)};
-    if (sys::AskPointWithJig(*canvas, L"指定保留一侧", &jig, &k) != 1) return;
+    if (canvas->GetPointWithJig(L"指定保留一侧", &jig, &k, nullptr) != 1) return;
     OnUiThread(*canvas, [&] {
         canvas->BeginRecord();
         canvas->CountEdit();
@@ -138,9 +132,9 @@ static std::vector<sys::PolyVertex> PickHoopOutline(ZhuMao_Quick& canvas, int wi
     CFZ_SPGu_QJGu_Jig jig;
     jig.withHooks = withHooks;
     sys::Point2d p;
-    if (sys::AskPointWithJig(canvas, L"指定起点", &jig, &p) != 1) return {};
+    if (canvas.GetPointWithJig(L"指定起点", &jig, &p, nullptr) != 1) return {};
     jig.vertices.emplace_back(p);
-    while (sys::AskPointWithJig(canvas, L"指定下一点", &jig, &p) == 1)
+    while (canvas.GetPointWithJig(L"指定下一点", &jig, &p, nullptr) == 1)
         jig.vertices.emplace_back(ShiftSnapped(p, jig.vertices, (GetKeyState(VK_SHIFT) & 0x8000) != 0));
     return jig.vertices;
 }
@@ -218,45 +212,45 @@ void Form_ZhuMao::MainBarCommand(sys::QuickDraw* quick) {
     std::wstring typed;
     for (;;) {
         typed.clear();
-        // A typed text that is no point is the bars' notation.
-        const auto isSpec = [](const std::wstring& t) { return sys::RebarSpacingSpec::FromText(t.c_str()).IsValid(); };
-        const int answer = sys::AskPoint(*canvas, (L"指定钢筋起点" + specText()).c_str(), &s, isSpec, &typed);
-        if (answer == 0) return;
+        // A typed text is the bars' notation, taken when it is a valid one.
+        const int answer = canvas->GetPoint((L"指定钢筋起点" + specText()).c_str(), &s, &typed);
         if (answer == 1) break;
-        MainBarSpec() = sys::RebarSpacingSpec::FromText(typed.c_str());
+        if (answer != 2) return;
+        const sys::RebarSpacingSpec spec = sys::RebarSpacingSpec::FromText(typed.c_str());
+        if (spec.IsValid()) MainBarSpec() = spec;
     }
     jig.barStart = s;
     jig.spec = MainBarSpec();
     jig.mode = 0;
-    // A typed text that is no length is named and the end asked again.
+    // A typed text that gives no length asks for the end again.
     int answer = 0;
     for (;;) {
         typed.clear();
         answer = canvas->GetPointWithJig((L"指定钢筋终点" + specText()).c_str(), &jig, &f, &typed);
-        if (answer != 2) break;
-        std::wstring said;
-        const bool read = TypedMainBarEnd(typed, jig.Cursor(), s, f, &said);
-        if (!said.empty()) sys::ShowHostPrompt(said.c_str());
-        if (read) break;
+        if (answer != 2 || TypedMainBarEnd(typed, jig.Cursor(), s, f)) break;
     }
     if (answer == 0) return;
     jig.barStart = s;
     if ((f - s).LengthSquared() < 10000) return;
     jig.barEnd = f;
     jig.mode = 2;
-    if (sys::AskPointWithJig(*canvas, L"指定布置起点", &jig, &r) == 0) return;
+    // A typed text gives no point: the start is asked again.
+    do {
+        answer = canvas->GetPointWithJig(L"指定布置起点", &jig, &r, nullptr);
+    } while (answer == 2);
+    if (answer != 1) return;
     jig.arrangeStart = r;
     jig.mode = 1;
     typed.clear();
-    // A typed text that is no point is the spread's length, towards the cursor.
+    // A typed text is the spread's length towards the cursor, the whole number at its start;
+    // one that gives none (0) asks again.
     for (;;) {
         typed.clear();
-        answer = sys::AskPointWithJig(*canvas, L"指定布置终点", &jig, &a, AnyText, &typed);
+        answer = canvas->GetPointWithJig(L"指定布置终点", &jig, &a, &typed);
         if (answer != 2) break;
-        const ui::TypedNumber length = ui::ReadTypedNumber(kSpreadField, typed);
-        if (!length.message.empty()) sys::ShowHostPrompt(length.message.c_str());
-        if (!length.taken) continue;
-        a = r + (jig.Cursor() - r).Normalized() * length.value;
+        const std::int32_t length = LeadingInteger(typed.c_str());
+        if (length == 0) continue;
+        a = r + (jig.Cursor() - r).Normalized() * length;
         break;
     }
     if (answer == 0) return;
@@ -291,16 +285,13 @@ void Form_ZhuMao::RadialBarCommand(sys::QuickDraw* quick) {
         wchar_t buffer[RebarCountOrSpacingSpec::kFormatCapacity + 8] = {};
         spec.Format(buffer, true);
         std::wstring typed;
-        // A typed text that is no point is the bars' notation.
-        const auto isSpec = [](const std::wstring& t) {
-            RebarCountOrSpacingSpec parsed;
-            return parsed.Parse(t.c_str()) != nullptr;
-        };
+        // A typed text is the bars' notation for this run, taken when it parses.
         const int answer =
-            sys::AskPointWithJig(*canvas, (std::wstring(L"指定放置区域") + buffer).c_str(), &jig, &p, isSpec, &typed);
-        if (answer == 0) return;
+            canvas->GetPointWithJig((std::wstring(L"指定放置区域") + buffer).c_str(), &jig, &p, &typed);
         if (answer == 1) break;
-        spec = RebarCountOrSpacingSpec::FromText(typed.c_str());
+        if (answer != 2) return;
+        RebarCountOrSpacingSpec parsed;
+        if (parsed.Parse(typed.c_str()) != nullptr) spec = parsed;
     }
     OnUiThread(*canvas, [&] {
         CapFace face;

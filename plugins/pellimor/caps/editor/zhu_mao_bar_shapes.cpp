@@ -1,7 +1,6 @@
 // The cap editor's five bar shapes: plan and section drawing, grips, texts.
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +8,9 @@
 #include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
+#include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/geometry/bound2d.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_render.h"
@@ -28,23 +27,25 @@ constexpr int kGrey = 0x808080;
 constexpr double kBarWidth = 12.0;
 constexpr double kBendRadius = 5.0;
 
-// The lengths typed over a bar's texts, in whole millimetres: a return or a leg may be 0 (the
-// bar then ends without it), a row and a cage stirrup have a length. The end keeps the lengths
-// of a bar summed within the 32 bits they are kept in.
-constexpr double kMostBarLength = 1000000000.0;
-constexpr ui::NumberField kStartReturnField{L"起点弯折", 0.0, kMostBarLength, 0, L"mm"};
-constexpr ui::NumberField kEndReturnField{L"终点弯折", 0.0, kMostBarLength, 0, L"mm"};
-constexpr ui::NumberField kStartLegField{L"起点竖段", 0.0, kMostBarLength, 0, L"mm"};
-constexpr ui::NumberField kEndLegField{L"终点竖段", 0.0, kMostBarLength, 0, L"mm"};
-constexpr ui::NumberField kRowLengthField{L"长度", 1.0, kMostBarLength, 0, L"mm"};
-constexpr ui::NumberField kStirrupHeightField{L"高度", 1.0, kMostBarLength, 0, L"mm"};
+// A length typed over a bar's text: the whole number the text begins with, 0 when there is none,
+// nothing said when it is taken. The end keeps the lengths of a bar summed within the 32 bits
+// they are kept in, so one past 1000000000 either way is refused on the prompt line, and a row
+// of no length is too: it would lose its direction, which no grip or later length gives back.
+// A refused text changes nothing and makes no undo step.
+bool ReadBarLength(const wchar_t* field, const wchar_t* text, std::int32_t* length) {
+    constexpr std::int32_t kMostBarLength = 1000000000;
+    return TakeLeadingInteger(field, text, -kMostBarLength, kMostBarLength, length);
+}
 
-// The text by the one rule for typed numbers, what it says on the prompt line; nothing for a
-// refused text, which then changes nothing and makes no undo step.
-std::optional<std::int32_t> ReadBarText(const ui::NumberField& field, const wchar_t* text) {
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(field, text != nullptr ? text : L"");
-    if (!typed) return std::nullopt;
-    return static_cast<std::int32_t>(*typed);
+bool ReadRowLength(const wchar_t* text, std::int32_t* length) {
+    std::int32_t read = 0;
+    if (!ReadBarLength(L"长度", text, &read)) return false;
+    if (read == 0) {
+        SayTypedZero(L"长度", text != nullptr ? text : L"");
+        return false;
+    }
+    *length = read;
+    return true;
 }
 
 int GripId(void* grip) { return static_cast<int>(reinterpret_cast<std::intptr_t>(grip)); }
@@ -305,21 +306,25 @@ void ZhuMao_Sp_Shape::MoveGrip(void* grip, const sys::Point2d& offset, const wch
 
 void ZhuMao_Sp_Shape::SetText(std::uint64_t id, const wchar_t* text, unsigned, sys::QuickDraw* canvas) {
     const struct {
-        const ui::NumberField* field;
+        const wchar_t* field;
         std::int32_t* kept;
-    } lengths[] = {{&kStartReturnField, &bar.startReturn}, {&kEndReturnField, &bar.endReturn},
-                   {&kStartLegField, &bar.startLeg},       {&kEndLegField, &bar.endLeg},
-                   {&kRowLengthField, nullptr}};
+    } lengths[] = {{L"起点弯折", &bar.startReturn},
+                   {L"终点弯折", &bar.endReturn},
+                   {L"起点竖段", &bar.startLeg},
+                   {L"终点竖段", &bar.endLeg},
+                   {L"长度", nullptr}};
     if (id < 1 || id > 5) {
         Edit(canvas, [&] { RowText(bar, id, text); });
         return;
     }
     const auto& at = lengths[id - 1];
-    const std::optional<std::int32_t> length = ReadBarText(*at.field, text);
-    if (!length) return;
+    std::int32_t length = 0;
+    if (!(at.kept != nullptr ? ReadBarLength(at.field, text, &length) : ReadRowLength(text, &length))) return;
     Edit(canvas, [&] {
-        if (at.kept != nullptr) *at.kept = *length;
-        else SetRowLength(bar, *length);
+        if (at.kept != nullptr)
+            *at.kept = length;
+        else
+            SetRowLength(bar, length);
     });
 }
 
@@ -356,11 +361,13 @@ void ZhuMao_Long_Shape::SetText(std::uint64_t id, const wchar_t* text, unsigned,
         Edit(canvas, [&] { RowText(bar, id, text); });
         return;
     }
-    const std::optional<std::int32_t> length = ReadBarText(id == 1 ? kStirrupHeightField : kRowLengthField, text);
-    if (!length) return;
+    std::int32_t length = 0;
+    if (!(id == 1 ? ReadBarLength(L"高度", text, &length) : ReadRowLength(text, &length))) return;
     Edit(canvas, [&] {
-        if (id == 1) bar.height = *length;
-        else SetRowLength(bar, *length);
+        if (id == 1)
+            bar.height = length;
+        else
+            SetRowLength(bar, length);
     });
 }
 

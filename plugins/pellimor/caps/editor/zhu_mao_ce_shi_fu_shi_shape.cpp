@@ -1,20 +1,18 @@
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
 
-#include <cstdint>
 #include <cmath>
-#include <optional>
+#include <cstdint>
 #include <sstream>
 #include <string>
 
 #include "host/shell/geometry_factories.h"
-#include "plugins/pellimor/caps/cap_dimension_fields.h"
+#include "plugins/pellimor/caps/cap_dimension_text.h"
 #include "plugins/pellimor/caps/editor/draw_cap_label.h"
-#include "plugins/pellimor/common/host_access.h"
-#include "tolvek/sys/app/application.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_quick.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
+#include "plugins/pellimor/common/host_access.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 
@@ -295,15 +293,11 @@ void ZhuMao_CeShi_FuShi_Shape::MoveGrip(void* grip, const sys::Point2d& offset, 
 }
 
 void ZhuMao_CeShi_FuShi_Shape::SetText(std::uint64_t id, const wchar_t* text, unsigned, sys::QuickDraw* canvas) {
-    static constexpr const ui::NumberField* kFields[] = {&kCapSlabThicknessField, &kPanelHeightField,
-                                                         &kSlopeHeightField, &kPanelWidthField, &kSlopeWidthField};
+    static constexpr const wchar_t* kNames[] = {kCapSlabThicknessName, kPanelHeightName, kSlopeHeightName,
+                                                kPanelWidthName, kSlopeWidthName};
     std::int32_t value = 0;
-    if (id >= 1 && id <= 5) {
-        // A refused dimension is said on the prompt line and changes nothing, not even the undo.
-        const std::optional<double> typed = sys::ReadTypedNumberAloud(*kFields[id - 1], text != nullptr ? text : L"");
-        if (!typed) return;
-        value = static_cast<std::int32_t>(*typed);
-    }
+    // A refused dimension is said on the prompt line and changes nothing, not even the undo.
+    if (id >= 1 && id <= 5 && !ReadCapDimension(kNames[id - 1], text, &value)) return;
     auto* quick = dynamic_cast<ZhuMao_Quick*>(canvas);
     if (quick != nullptr) {
         quick->BeginRecord();

@@ -143,12 +143,12 @@ private:
     sys::Application* previous_;
 };
 
-// The lengths typed over a U-bar's and a cage stirrup's texts, whole millimetres: a return or
-// a leg from 0, a row or a height from 1, up to 1000000000. A text that is no number or a
-// length out of range is refused on the prompt line naming it, the text and the range, the bar
-// keeps its length and no undo step is made, instead of taking its leading digits or 0; a
-// fraction is rounded and said.
-TEST(ZhuMaoRowShape, TypedLengthsAreReadByTheRuleForTypedNumbers) {
+// The lengths typed over a U-bar's and a cage stirrup's texts are the whole number the text
+// begins with, 0 when there is none, nothing said; a negative one as typed. Kept: a length past
+// 1000000000 either way (the bar's lengths summed would pass 32 bits) and a row of no length (it
+// would lose its direction for good) are refused on the prompt line, the bar keeping its length
+// and no undo step made.
+TEST(ZhuMaoRowShape, TypedLengthsAreTheWholeNumberTheTextBeginsWith) {
     const struct {
         bool cage;
         std::uint64_t id;
@@ -159,20 +159,25 @@ TEST(ZhuMaoRowShape, TypedLengthsAreReadByTheRuleForTypedNumbers) {
     } cases[] = {
         {false, 1, L"200", true, 200, nullptr},
         {false, 2, L"0", true, 0, nullptr},
-        {false, 3, L"250.6", true, 251, L"起点竖段 250.6 已取整为 251"},
-        {false, 4, L"12ab", false, 0, L"终点竖段 “12ab” 不是数，请输入 0～1000000000 之间的数"},
-        {false, 1, L"abc", false, 0, L"起点弯折 “abc” 不是数，请输入 0～1000000000 之间的数"},
-        {false, 2, L"-5", false, 0, L"终点弯折 -5 不在 0～1000000000 之间，请重新输入"},
-        {false, 3, L"", false, 0, L"起点竖段 未填写，请输入 0～1000000000 之间的数"},
+        {false, 3, L"250.6", true, 250, nullptr},
+        {false, 4, L"12ab", true, 12, nullptr},
+        {false, 1, L"abc", true, 0, nullptr},
+        {false, 2, L"-5", true, -5, nullptr},
+        {false, 3, L"", true, 0, nullptr},
         {false, 5, L"800", true, 800, nullptr},
-        {false, 5, L"0", false, 1000, L"长度 0 不在 1～1000000000 之间，请重新输入"},
-        {false, 5, L"3x", false, 1000, L"长度 “3x” 不是数，请输入 1～1000000000 之间的数"},
-        {false, 4, L"1000000001", false, 0, L"终点竖段 1000000001 不在 0～1000000000 之间，请重新输入"},
+        {false, 5, L"3x", true, 3, nullptr},
+        {false, 5, L"0", false, 1000, L"长度 “0” 为 0，请重新输入"},
+        {false, 5, L"abc", false, 1000, L"长度 “abc” 为 0，请重新输入"},
+        {false, 4, L"1000000001", false, 0,
+         L"终点竖段 1000000001 不在 -1000000000～1000000000 之间，请重新输入"},
+        {false, 1, L"-99999999999", false, 0,
+         L"起点弯折 -2147483648 不在 -1000000000～1000000000 之间，请重新输入"},
         {true, 1, L"350", true, 350, nullptr},
-        {true, 1, L"0", false, 200, L"高度 0 不在 1～1000000000 之间，请重新输入"},
-        {true, 1, L"20a", false, 200, L"高度 “20a” 不是数，请输入 1～1000000000 之间的数"},
-        {true, 5, L"1200.5", true, 1201, L"长度 1200.5 已取整为 1201"},
-        {true, 5, L"-1", false, 1000, L"长度 -1 不在 1～1000000000 之间，请重新输入"},
+        {true, 1, L"0", true, 0, nullptr},
+        {true, 1, L"20a", true, 20, nullptr},
+        {true, 5, L"1200.5", true, 1200, nullptr},
+        {true, 5, L"-1", true, 1, nullptr}, // turned back along its line: a row of 1
+        {true, 5, L"", false, 1000, L"长度 “” 为 0，请重新输入"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.cage ? "cage " : "U-bar ") << c.id << " "
@@ -325,10 +330,11 @@ TEST_F(CapEditorShapes, TheDataShapesTextsRebuildTheOutlineAndAVertexGripSnapsTo
     EXPECT_FALSE(form->canvas.GetCeShiData().outlineCut) << "one undo takes the drag back";
 }
 
-// The section's dimensions typed over their texts, whole millimetres from 1 to 1000000000,
-// refused on the prompt line naming them and leaving the parameters, the outline and the undo
-// as they were, instead of the leading digits or 0.
-TEST_F(CapEditorShapes, TheSectionsTypedDimensionsAreReadByTheRuleForTypedNumbers) {
+// The section's dimensions typed over their texts are the whole number the text begins with,
+// nothing said. A cap of no depth or reach (0, which a text without a number gives, or less) or
+// one past 1000000000 is refused on the prompt line naming the dimension, leaving the parameters,
+// the outline and the undo as they were.
+TEST_F(CapEditorShapes, TheSectionsTypedDimensionsAreTheWholeNumberTheTextBeginsWith) {
     const struct {
         std::uint64_t id;
         const wchar_t* typed;
@@ -338,12 +344,13 @@ TEST_F(CapEditorShapes, TheSectionsTypedDimensionsAreReadByTheRuleForTypedNumber
         const wchar_t* said;
     } cases[] = {
         {1, L"180", true, &ZhuMao_Data::slabThickness, 180, nullptr},
-        {1, L"0", false, &ZhuMao_Data::slabThickness, 100, L"板厚 0 不在 1～1000000000 之间，请重新输入"},
-        {2, L"abc", false, &ZhuMao_Data::panelHeight, 300, L"托板高度 “abc” 不是数，请输入 1～1000000000 之间的数"},
-        {3, L"450.5", true, &ZhuMao_Data::slopeHeight, 451, L"倾角高度 450.5 已取整为 451"},
-        {4, L"-400", false, &ZhuMao_Data::panelWidth, 400, L"托板宽度 -400 不在 1～1000000000 之间，请重新输入"},
+        {3, L"450.5", true, &ZhuMao_Data::slopeHeight, 450, nullptr},
         {5, L"300mm", true, &ZhuMao_Data::slopeWidth, 300, nullptr},
-        {5, L"12ab", false, &ZhuMao_Data::slopeWidth, 500, L"倾角宽度 “12ab” 不是数，请输入 1～1000000000 之间的数"},
+        {5, L"12ab", true, &ZhuMao_Data::slopeWidth, 12, nullptr},
+        {1, L"0", false, &ZhuMao_Data::slabThickness, 100, L"板厚 0 不在 1～1000000000 之间，请重新输入"},
+        {2, L"abc", false, &ZhuMao_Data::panelHeight, 300, L"托板高度 0 不在 1～1000000000 之间，请重新输入"},
+        {4, L"-400", false, &ZhuMao_Data::panelWidth, 400,
+         L"托板宽度 -400 不在 1～1000000000 之间，请重新输入"},
         {5, L"1000000001", false, &ZhuMao_Data::slopeWidth, 500,
          L"倾角宽度 1000000001 不在 1～1000000000 之间，请重新输入"},
     };

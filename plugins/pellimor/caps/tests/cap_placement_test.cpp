@@ -43,10 +43,12 @@ TEST(CapPlacementParameters, EachKindsSchematicShowsItsValuesAndStoresWhatIsType
     EXPECT_EQ(set.Snapshot().kind, DropPanel);
 }
 
-// The four dimensions, whole millimetres from 1 up to 1000000000: a text that is no number, or a
-// dimension out of range, is refused naming it, the text and the range, and the set keeps its
-// dimension, instead of storing 0 or the text's leading digits; a fraction is rounded and said.
-TEST(CapPlacementParameters, TheDimensionsAreReadByTheRuleForTypedNumbers) {
+// The four dimensions are the whole number the text begins with, nothing said. Kept: a cap of no
+// depth or reach (0, which a text without a number gives, or less) has no shape and divides its
+// slope by 0, and one past 1000000000 sums past 32 bits with another; such a dimension is refused
+// on the prompt line naming it, the number and the range, and the set keeps its dimension.
+TEST(CapPlacementParameters, TheDimensionsAreTheWholeNumberTheTextBeginsWith) {
+    testing::OpenProject project(L"/tmp");
     const struct {
         int id;
         int userData;
@@ -56,35 +58,36 @@ TEST(CapPlacementParameters, TheDimensionsAreReadByTheRuleForTypedNumbers) {
         std::int32_t kept;
         const wchar_t* said;
     } cases[] = {
-        {2, SingleSlope + 1, L"650", true, &ZhuMao_Data::slopeHeight, 650, L""},
-        {3, SingleSlope + 1, L"600.4", true, &ZhuMao_Data::slopeWidth, 600, L"倾角宽度 600.4 已取整为 600"},
+        {2, SingleSlope + 1, L"650", true, &ZhuMao_Data::slopeHeight, 650, nullptr},
+        {3, SingleSlope + 1, L"600.7", true, &ZhuMao_Data::slopeWidth, 600, nullptr},
+        {2, SingleSlope + 1, L"12ab", true, &ZhuMao_Data::slopeHeight, 12, nullptr},
+        {3, Cage + 1, L"250mm", true, &ZhuMao_Data::panelWidth, 250, nullptr},
+        {3, Cage + 1, L" +250", true, &ZhuMao_Data::panelWidth, 250, nullptr},
+        {3, DropPanel + 1, L"1000000000", true, &ZhuMao_Data::panelWidth, 1000000000, nullptr},
         {2, SingleSlope + 1, L"abc", false, &ZhuMao_Data::slopeHeight, 500,
-         L"倾角高度 “abc” 不是数，请输入 1～1000000000 之间的数"},
-        {2, SingleSlope + 1, L"12ab", false, &ZhuMao_Data::slopeHeight, 500,
-         L"倾角高度 “12ab” 不是数，请输入 1～1000000000 之间的数"},
-        {3, SingleSlope + 1, L"", false, &ZhuMao_Data::slopeWidth, 500, L"倾角宽度 未填写，请输入 1～1000000000 之间的数"},
-        {1, VariableSlope + 1, L"0", false, &ZhuMao_Data::panelHeight, 300,
+         L"倾角高度 0 不在 1～1000000000 之间，请重新输入"},
+        {3, SingleSlope + 1, L"", false, &ZhuMao_Data::slopeWidth, 500,
+         L"倾角宽度 0 不在 1～1000000000 之间，请重新输入"},
+        {1, VariableSlope + 1, L"0.9", false, &ZhuMao_Data::panelHeight, 300,
          L"托板高度 0 不在 1～1000000000 之间，请重新输入"},
         {6, VariableSlope + 1, L"-400", false, &ZhuMao_Data::panelWidth, 400,
          L"托板宽度 -400 不在 1～1000000000 之间，请重新输入"},
         {2, DropPanel + 1, L"1000000001", false, &ZhuMao_Data::panelHeight, 300,
          L"托板高度 1000000001 不在 1～1000000000 之间，请重新输入"},
-        {3, DropPanel + 1, L"1000000000", true, &ZhuMao_Data::panelWidth, 1000000000, L""},
-        {10, SlopeAndPanel + 1, L"3x", false, &ZhuMao_Data::panelWidth, 400,
-         L"托板宽度 “3x” 不是数，请输入 1～1000000000 之间的数"},
-        {3, Cage + 1, L"250mm", true, &ZhuMao_Data::panelWidth, 250, L""},
+        {10, SlopeAndPanel + 1, L"99999999999", false, &ZhuMao_Data::panelWidth, 400,
+         L"托板宽度 2147483647 不在 1～1000000000 之间，请重新输入"},
     };
     for (const auto& c : cases) {
         CapPlacementParameters set;
-        const ui::TypedNumber read = set.SetValueText(c.id, c.typed, c.userData);
-        EXPECT_EQ(read.taken, c.taken) << c.typed;
-        EXPECT_EQ(read.message, c.said) << c.typed;
-        EXPECT_EQ(set.Snapshot().*c.dimension, c.kept) << c.typed;
+        project.app.prompts.clear();
+        EXPECT_EQ(set.SetValueText(c.id, c.typed, c.userData), c.taken) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(project.app.prompts,
+                  c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
+            << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(set.Snapshot().*c.dimension, c.kept) << ::testing::PrintToString(c.typed);
     }
-    EXPECT_STREQ(CapPlacementParameters::DimensionName(10, SlopeAndPanel + 1), L"托板宽度");
-    EXPECT_STREQ(CapPlacementParameters::DimensionName(1, SlopeAndPanel + 1), L"") << "the anchorage is no dimension";
     CapPlacementParameters set;
-    EXPECT_TRUE(set.SetValueText(1, L"abc", SingleSlope + 1).taken) << "the anchorage is stored as typed";
+    EXPECT_TRUE(set.SetValueText(1, L"abc", SingleSlope + 1)) << "the anchorage is stored as typed";
     EXPECT_EQ(set.Snapshot().radialAnchorage, L"abc");
 }
 

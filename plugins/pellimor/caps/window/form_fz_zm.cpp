@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/dialogs/message_box.h"
 #include "plugins/pellimor/caps/cap_placement_commands.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
 
 namespace pellimor {
@@ -118,13 +116,8 @@ int Form_FZ_ZM::GetValueText(std::uint16_t id, void* userData, wchar_t* buffer) 
 void Form_FZ_ZM::SetValueText(std::uint16_t id, const wchar_t* text, void* userData, ui::ShapeControl::ManageShape*) {
     if (userData == nullptr || CapPlacementSlot() == nullptr) return;
     const int kind = *static_cast<const int*>(userData);
-    const ui::TypedNumber read = CapPlacementSlot()->parameters.SetValueText(id, text, kind);
-    // A refused dimension is said where it was typed; the schematic then shows the kept one.
-    if (!read.taken)
-        MessageBoxW(CapPlacementSlot()->Hwnd(), read.message.c_str(), CapPlacementParameters::DimensionName(id, kind),
-                    MB_OK | MB_ICONWARNING);
-    else if (!read.message.empty())
-        sys::ShowHostPrompt(read.message.c_str());
+    // A refused dimension is said on the prompt line; the schematic then shows the kept one.
+    CapPlacementSlot()->parameters.SetValueText(id, text, kind);
 }
 
 std::unique_ptr<Form_FZ_ZM>& CapPlacementSlot() {

@@ -118,42 +118,56 @@ TEST_F(ColumnPropertyList, ANewColumnShowsItsThirteenRowsAfterTheBaseRows) {
     EXPECT_FALSE(rows.Get(L"编号").hasChoices);
 }
 
+// A top typed without a bracket: a roof word sets its mode; any other text clears the mode
+// first and then, when it is "基础", "顶" or a number (its leading number not 0 or the text
+// starting with "0"), gives the offset of that many metres, cut to the millimetre. With a
+// bracket, the number before it is the offset, unless it is the present one: then the bracketed
+// level was edited. Nothing is said.
 TEST_F(ColumnPropertyList, TopEditsSetTheModeOrTheOffsetAndShowTheActualTop) {
     struct Case {
         const wchar_t* typed;
         bool applied;
         std::uint8_t mode;
         std::int32_t offset;
-        const wchar_t* shown;
+        const wchar_t* shown; // null: not looked at
     };
     // In turn on one column: each starts where the one before left it.
     const Case cases[] = {
         {L"0.5", true, 0, 500, L"0.5(3.5)"},
-        {L"0.5(4)", true, 0, 1000, L"1(4)"},       // the actual top edited
-        {L"0.8(3.5)", true, 0, 800, L"0.8(3.8)"},  // the offset edited
+        {L"0.5(4)", true, 0, 1000, L"1(4)"},      // the actual top edited
+        {L"0.8(3.5)", true, 0, 800, L"0.8(3.8)"}, // the offset edited
         {L"随层", true, 0, 0, L"随层(3)"},
         {L"随上层屋面", true, 1, 0, L"随上层屋面(3)"},
-        {L"0.3", true, 0, 300, L"0.3(3.3)"},       // a number clears the mode
+        {L"0.3", true, 0, 300, L"0.3(3.3)"}, // a number clears the mode
         {L"随本层屋面", true, 2, 300, L"随本层屋面(3.3)"},
         {L"顶", true, 1, 300, L"随上层屋面(3.3)"},
-        // Refused on the prompt line, the column keeping its roof mode and its offset (the
-        // older reading cleared the mode before it found no number).
-        {L"abc", false, 1, 300, L"随上层屋面(3.3)"},
-        {L"0.3(x)", false, 1, 300, L"随上层屋面(3.3)"},
+        // Refused, the roof mode cleared before the text was looked at (and with it the offset).
+        {L"abc", false, 0, 0, nullptr},
+        {L"0.25m", true, 0, 250, L"0.25(3.25)"},
+        {L"12abc", true, 0, 12000, L"12(15)"},
+        {L"基础", true, 0, 0, L"随层(3)"},
+        {L"1.2345", true, 0, 1234, L"1.234(4.234)"},
+        {L"0.3(x)", true, 0, 300, L"0.3(3.3)"},
+        // The offset before the bracket is the present one: the bracket's "x" is a level of 0.
+        {L"0.3(x)", true, 0, -3000, L"-3(0)"},
+        {L"", false, 0, -3000, nullptr},
+        {L"-0", false, 0, -3000, nullptr},
+        {L"0", true, 0, 0, L"随层(3)"},
+        {L"-0.45", true, 0, -450, L"-0.45(2.55)"},
+        // 3 000 000 m is beyond what 32-bit millimetres hold: refused, not wrapped.
+        {L"3000000", false, 0, -450, nullptr},
+        {L"0(3000000)", true, 0, 0, L"随层(3)"},
+        {L"0(3000000)", false, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
         project.app.prompts.clear();
         const auto [applied, shown] = Edit(L"顶标高(m)", c.typed);
-        EXPECT_EQ(applied, c.applied) << c.typed;
-        EXPECT_EQ(project.app.prompts.size(), c.applied ? 0u : 1u) << c.typed;
-        if (!c.applied && !project.app.prompts.empty()) {
-            EXPECT_EQ(project.app.prompts[0], L"顶标高(m) “" + std::wstring(c.typed) +
-                                                  L"” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高");
-        }
-        EXPECT_EQ(column.section.topMode, c.mode) << c.typed;
-        EXPECT_EQ(column.section.topOffset, c.offset) << c.typed;
+        EXPECT_EQ(applied, c.applied) << ::testing::PrintToString(c.typed);
+        EXPECT_TRUE(project.app.prompts.empty()) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(column.section.topMode, c.mode) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(column.section.topOffset, c.offset) << ::testing::PrintToString(c.typed);
         if (c.shown != nullptr) {
-            EXPECT_EQ(shown, c.shown) << c.typed;
+            EXPECT_EQ(shown, c.shown) << ::testing::PrintToString(c.typed);
         }
     }
 }
@@ -169,16 +183,29 @@ TEST_F(ColumnPropertyList, TheBracketOfARoofTopIsTheActualTop) {
 }
 
 TEST_F(ColumnPropertyList, BottomEditsByNumberOrByTheActualBottom) {
-    EXPECT_EQ(Edit(L"底标高(m)", L"-0.2"), std::make_pair(true, std::wstring(L"-0.2(-0.2)")));
-    EXPECT_EQ(Edit(L"底标高(m)", L"-0.2(0.1)"), std::make_pair(true, std::wstring(L"0.1(0.1)")));
-    EXPECT_EQ(Edit(L"底标高(m)", L"随层"), std::make_pair(true, std::wstring(L"随层(0)")));
-    EXPECT_FALSE(Edit(L"底标高(m)", L"x").first);
-    EXPECT_EQ(column.section.bottomOffset, 0);
-    EXPECT_EQ(project.app.prompts,
-              std::vector<std::wstring>{L"底标高(m) “x” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高"});
-    // 3 000 000 m is beyond what 32-bit millimetres hold: refused, not held at the int's end.
-    EXPECT_FALSE(Edit(L"底标高(m)", L"-3000000").first);
-    EXPECT_EQ(column.section.bottomOffset, 0);
+    struct Case {
+        const wchar_t* typed;
+        bool applied;
+        std::int32_t offset;
+        const wchar_t* shown; // null: not looked at
+    };
+    const Case cases[] = {
+        {L"-0.2", true, -200, L"-0.2(-0.2)"},   {L"-0.2(0.1)", true, 100, L"0.1(0.1)"},
+        {L"随层", true, 0, L"随层(0)"},         {L"x", false, 0, nullptr},
+        {L"-1.5m", true, -1500, L"-1.5(-1.5)"}, {L"基础", true, 0, L"随层(0)"},
+        {L"顶", true, 0, L"随层(0)"},           {L"", false, 0, nullptr},
+        {L"-3000000", false, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        project.app.prompts.clear();
+        const auto [applied, shown] = Edit(L"底标高(m)", c.typed);
+        EXPECT_EQ(applied, c.applied) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(column.section.bottomOffset, c.offset) << ::testing::PrintToString(c.typed);
+        if (c.shown != nullptr) {
+            EXPECT_EQ(shown, c.shown) << ::testing::PrintToString(c.typed);
+        }
+        EXPECT_TRUE(project.app.prompts.empty()) << ::testing::PrintToString(c.typed);
+    }
 }
 
 TEST_F(ColumnPropertyList, EditsOfTheOtherRows) {
@@ -230,13 +257,13 @@ TEST_F(ColumnPropertyList, EditsOfTheOtherRows) {
     EXPECT_FALSE(Edit(L"无此行", L"1").first);
 }
 
-// 基础厚度(mm), 箍筋保护层 and 砼强度 typed into their rows: a text that is no number, or a
-// number outside the row's range, is refused on the prompt line with the row, the text and the
-// range, and the column keeps a footing of 800, a cover of 35 and C35. The footing starts at 3
-// (1 and 2 stand for a column on a column or a beam); the grade is kept in a byte, so C300 is
-// refused rather than stored as C44; 按工程 and 按楼层 give the value back to the project and
-// the floor.
-TEST_F(ColumnPropertyList, NumbersOutsideTheirRowsRangeAreRefusedAloud) {
+// 基础厚度(mm) is the whole number at the start of the text, 0 when there is none; 1 and 2, the
+// codes of a column on a column or a beam, and a negative value, the mark of an assumed
+// thickness, are refused aloud. 箍筋保护层 is the whole number at the start of the text,
+// none ("按工程", letters, a blank) giving it back to the project. 砼强度 is the whole number from
+// the second character on ("C40", "45" the grade 5, "Cabc" the floor's); one its byte cannot
+// hold is refused aloud rather than stored as C44.
+TEST_F(ColumnPropertyList, TheFootingCoverAndGradeRowsReadTheirNumbers) {
     struct Case {
         const wchar_t* row;
         const wchar_t* typed;
@@ -248,25 +275,28 @@ TEST_F(ColumnPropertyList, NumbersOutsideTheirRowsRangeAreRefusedAloud) {
     };
     const std::wstring cover = L"按工程(" + std::to_wstring(column.EffectiveStirrupCover()) + L")";
     const Case cases[] = {
-        {L"基础厚度(mm)", L"abc", false, 800, 35, 35, L"800", L"基础厚度(mm) “abc” 不是数，请输入 3～2147483647 之间的数"},
-        {L"基础厚度(mm)", L"2", false, 800, 35, 35, L"800", L"基础厚度(mm) 2 不在 3～2147483647 之间，请重新输入"},
+        {L"基础厚度(mm)", L"abc", true, 0, 35, 35, L"0", L""},
+        {L"基础厚度(mm)", L"", true, 0, 35, 35, L"0", L""},
+        {L"基础厚度(mm)", L"2", false, 800, 35, 35, L"800", L"基础厚度(mm) 2 不在 0、3～2147483647 之间，请重新输入"},
+        {L"基础厚度(mm)", L"1.9", false, 800, 35, 35, L"800", L"基础厚度(mm) 1 不在 0、3～2147483647 之间，请重新输入"},
         {L"基础厚度(mm)", L"-600", false, 800, 35, 35, L"800",
-         L"基础厚度(mm) -600 不在 3～2147483647 之间，请重新输入"},
-        {L"基础厚度(mm)", L"99999999999", false, 800, 35, 35, L"800",
-         L"基础厚度(mm) 99999999999 不在 3～2147483647 之间，请重新输入"},
+         L"基础厚度(mm) -600 不在 0、3～2147483647 之间，请重新输入"},
+        {L"基础厚度(mm)", L"99999999999", true, 2147483647, 35, 35, L"2147483647", L""},
+        {L"基础厚度(mm)", L"3", true, 3, 35, 35, L"3", L""},
         {L"基础厚度(mm)", L"1200mm", true, 1200, 35, 35, L"1200", L""},
-        // 650.5 is rounded half away from zero to 651.
-        {L"基础厚度(mm)", L"650.5", true, 651, 35, 35, L"651", L"基础厚度(mm) 650.5 已取整为 651"},
-        {L"箍筋保护层", L"abc", false, 800, 35, 35, L"35", L"箍筋保护层 “abc” 不是数，请输入 0～2147483647 之间的数"},
-        {L"箍筋保护层", L"-5", false, 800, 35, 35, L"35", L"箍筋保护层 -5 不在 0～2147483647 之间，请重新输入"},
+        {L"基础厚度(mm)", L"650.9", true, 650, 35, 35, L"650", L""},
+        {L"箍筋保护层", L"abc", true, 800, 0, 35, cover.c_str(), L""},
+        {L"箍筋保护层", L"-5", true, 800, -5, 35, L"-5", L""},
         {L"箍筋保护层", L"40", true, 800, 40, 35, L"40", L""},
         {L"箍筋保护层", L"", true, 800, 0, 35, cover.c_str(), L""},
         {L"箍筋保护层", L"0", true, 800, 0, 35, cover.c_str(), L""},
-        {L"砼强度", L"C300", false, 800, 35, 35, L"C35", L"砼强度 300 不在 1～255 之间，请重新输入"},
-        {L"砼强度", L"Cabc", false, 800, 35, 35, L"C35", L"砼强度 “abc” 不是数，请输入 1～255 之间的数"},
-        {L"砼强度", L"C0", false, 800, 35, 35, L"C35", L"砼强度 0 不在 1～255 之间，请重新输入"},
+        {L"箍筋保护层", cover.c_str(), true, 800, 0, 35, cover.c_str(), L""},
+        {L"砼强度", L"C300", false, 800, 35, 35, L"C35", L"砼强度 C300 不在 C0～C255 之间，请重新输入"},
+        {L"砼强度", L"C-5", false, 800, 35, 35, L"C35", L"砼强度 C-5 不在 C0～C255 之间，请重新输入"},
+        {L"砼强度", L"Cabc", true, 800, 35, 0, L"按楼层(C30)", L""},
+        {L"砼强度", L"C0", true, 800, 35, 0, L"按楼层(C30)", L""},
         {L"砼强度", L"C40", true, 800, 35, 40, L"C40", L""},
-        {L"砼强度", L"45", true, 800, 35, 45, L"C45", L""},
+        {L"砼强度", L"45", true, 800, 35, 5, L"C5", L""},
         {L"砼强度", L"按楼层(C30)", true, 800, 35, 0, L"按楼层(C30)", L""},
     };
     for (const Case& c : cases) {
@@ -287,6 +317,15 @@ TEST_F(ColumnPropertyList, NumbersOutsideTheirRowsRangeAreRefusedAloud) {
                   c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
             << c.typed;
     }
+}
+
+// A cover typed with more after its whole number keeps only the number; the row then shows it.
+TEST_F(ColumnPropertyList, ACoverTypedWithMoreAfterItsNumberKeepsTheNumber) {
+    EXPECT_TRUE(Edit(L"箍筋保护层", L"40.9mm").first);
+    EXPECT_EQ(column.section.stirrupCover, 40);
+    EXPECT_EQ(Shown().Text(L"箍筋保护层"), L"40");
+    EXPECT_TRUE(Edit(L"箍筋保护层", L"99999999999").first);
+    EXPECT_EQ(column.section.stirrupCover, 2147483647) << "held at what the int holds, not wrapped";
 }
 
 TEST_F(ColumnPropertyList, ALockedColumnRefusesItsRows) {

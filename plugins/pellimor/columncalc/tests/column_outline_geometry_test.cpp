@@ -97,13 +97,21 @@ TEST(ColumnPropertyText, ChecksByKind) {
         {kTextElevation, L"abc", false},
         {kTextElevation, L"nan", false},
         {kTextElevation, L"", false},
-        {kTextElevation, L".0", true}, // the rule reads it as 0
-        // Read by the rule for typed numbers, no longer by the number a text begins with.
-        {kTextElevation, L"12ab", false},
-        {kTextElevation, L"4.2m", false},
-        {kTextElevation, L"1e3", false},
-        {kTextElevation, L"１２.５", true},
-        {kTextElevation, L"2147483.647", false},
+        // A text that reads as 0 is a level only when it begins with "0".
+        {kTextElevation, L".0", false},
+        {kTextElevation, L"0abc", true},
+        {kTextElevation, L"-0", false},
+        // The number the text begins with: a unit or other words after it are left.
+        {kTextElevation, L"12ab", true},
+        {kTextElevation, L"4.2m", true},
+        {kTextElevation, L"1e3", true},
+        {kTextElevation, L" 3.6", true},
+        {kTextElevation, L"１２.５", false},
+        {kTextElevation, L"基础顶", false},
+        // The offset is kept in millimetres as a 32-bit integer: a level past it would wrap.
+        {kTextElevation, L"2147483.647", true},
+        {kTextElevation, L"2147483.648", false},
+        {kTextElevation, L"1e300", false},
         {kTextFormula, L"15d", true},
         {kTextFormula, L"max(6d,150)", true},
         {kTextFormula, L"1.2Lae", true},

@@ -343,7 +343,7 @@ TEST_F(BatchCapping, TheCommandCapsOnlyAfterTheWindowIsConfirmedAndKeepsWhatItCh
             void On(ui::Control*, void*) { ++count; }
         } heard;
         window->options.Confirmed = ui::MakeEventHandler(&heard, &Heard::On);
-        // A negative cover is refused in a message box: the window stays on its 50.
+        // A cover no int holds is refused on the prompt line, no box: the window stays on its 50.
         int boxes = 0;
         PlatformSetMessageBoxHook(
             [](void* n, HWND, LPCWSTR, LPCWSTR, UINT) {
@@ -351,14 +351,15 @@ TEST_F(BatchCapping, TheCommandCapsOnlyAfterTheWindowIsConfirmedAndKeepsWhatItCh
                 return IDOK;
             },
             &boxes);
-        window->SetElementText(From_FengDing::kTopCover, L"-5");
+        window->SetElementText(From_FengDing::kTopCover, L"9999999999");
         window->OnCommand(From_FengDing::kOk, 0);
-        PlatformSetMessageBoxHook(nullptr, nullptr);
-        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(boxes, 0);
         EXPECT_EQ(heard.count, 0) << "a refused cover does not confirm";
         EXPECT_EQ(window->GetElementText(From_FengDing::kTopCover), L"50");
         window->SetElementText(From_FengDing::kTopCover, L"40.7");
         window->OnCommand(From_FengDing::kOk, 0);
+        PlatformSetMessageBoxHook(nullptr, nullptr);
+        EXPECT_EQ(boxes, 0) << "a cover taken is not said";
         EXPECT_EQ(heard.count, 1) << "确定 answers through the options' Confirmed";
     };
     CapColumnTops(settings);
@@ -366,12 +367,15 @@ TEST_F(BatchCapping, TheCommandCapsOnlyAfterTheWindowIsConfirmedAndKeepsWhatItCh
     EXPECT_EQ(editor.filters[0], "CZhuGouJian");
     EXPECT_EQ(editor.uiRuns, 1) << "the capping runs on the UI thread";
     EXPECT_TRUE(settings.useAnchorPlate);
-    EXPECT_EQ(settings.cover, 41) << "the typed cover, rounded to the whole mm";
+    EXPECT_EQ(settings.cover, 40) << "the typed cover, cut to the whole mm";
     const CZhuJin_GangJin* bar = nullptr;
     const ZhuJinRun* run = RunOf(column, kCorner, false, &bar);
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(bar->barSet.topHook, kEndAnchorPlate);
-    EXPECT_EQ(run->top, -41);
+    EXPECT_EQ(run->top, -40);
+    EXPECT_EQ(
+        project.app.prompts,
+        std::vector<std::wstring>{L"柱顶保护层 9999999999 不在 -2147483648～2147483647 之间，请重新输入"});
 }
 
 TEST_F(BatchCapping, UnderARoofASecondRunWithTheSameCoverGivesTheSameTops) {
@@ -392,52 +396,42 @@ TEST_F(BatchCapping, UnderARoofASecondRunWithTheSameCoverGivesTheSameTops) {
     EXPECT_EQ(bar->barSet.topHook, 300);
 }
 
-// A cover that is negative, beyond an int or no number is refused naming 柱顶保护层, the text
-// and the range, instead of its leading number being taken toward zero, 0 for no number or the
-// int's end; a fraction is rounded and said.
-TEST(CapCoverText, ReadsTheCoverByTheRuleForTypedNumbers) {
+// The cover is the number its text begins with, cut toward zero, 0 for none, nothing said: a
+// negative cover as typed too. Only a number no int holds is refused on the prompt line, the
+// cover kept.
+TEST(CapCoverText, TheCoverIsTheLeadingNumberCutTowardZero) {
+    testing::OpenProject project(L"");
     const struct {
         const wchar_t* text;
         bool taken;
-        double cover;
+        int cover;
         const wchar_t* said;
     } cases[] = {
-        {L"50", true, 50, L""},
-        {L"0", true, 0, L""},
-        {L"40.7", true, 41, L"柱顶保护层 40.7 已取整为 41"},
-        {L"-3.9", false, 0, L"柱顶保护层 -3.9 不在 0～2147483647 之间，请重新输入"},
-        {L"", false, 0, L"柱顶保护层 未填写，请输入 0～2147483647 之间的数"},
-        {L"abc", false, 0, L"柱顶保护层 “abc” 不是数，请输入 0～2147483647 之间的数"},
-        {L"1234567890", true, 1234567890, L""},
-        {L"12345678901", false, 0, L"柱顶保护层 12345678901 不在 0～2147483647 之间，请重新输入"},
-        {L"9e99", false, 0, L"柱顶保护层 “9e99” 不是数，请输入 0～2147483647 之间的数"},
+        {L"50", true, 50, nullptr},
+        {L"0", true, 0, nullptr},
+        {L"50.9", true, 50, nullptr},
+        {L"40.5", true, 40, nullptr},
+        {L"-3.9", true, -3, nullptr},
+        {L"-5", true, -5, nullptr},
+        {L"", true, 0, nullptr},
+        {L"abc", true, 0, nullptr},
+        {L"35mm", true, 35, nullptr},
+        {L" 25", true, 25, nullptr},
+        {L"1e2", true, 100, nullptr},
+        {L"1234567890", true, 1234567890, nullptr},
+        {L"2147483647.9", true, 2147483647, nullptr},
+        {L"9999999999", false, 77, L"柱顶保护层 9999999999 不在 -2147483648～2147483647 之间，请重新输入"},
+        {L"9e99", false, 77, L"柱顶保护层 9e99 不在 -2147483648～2147483647 之间，请重新输入"},
     };
     for (const auto& c : cases) {
-        const ui::TypedNumber read = CapCoverFromText(c.text);
-        EXPECT_EQ(read.taken, c.taken) << c.text;
-        if (c.taken) {
-            EXPECT_EQ(read.value, c.cover) << c.text;
-        }
-        EXPECT_EQ(read.message, c.said) << c.text;
+        project.app.prompts.clear();
+        int cover = 77;
+        EXPECT_EQ(TakeCapCover(c.text, &cover), c.taken) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(cover, c.cover) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(project.app.prompts,
+                  c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
+            << ::testing::PrintToString(c.text);
     }
-}
-
-// A refused cover is said in the box 柱顶保护层 and the cover stays.
-TEST(CapCoverText, ARefusedCoverIsSaidAndTheCoverStays) {
-    std::vector<std::wstring> boxes;
-    PlatformSetMessageBoxHook(
-        [](void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
-            static_cast<std::vector<std::wstring>*>(context)->push_back(std::wstring(caption) + L"|" + text);
-            return IDOK;
-        },
-        &boxes);
-    int cover = 50;
-    EXPECT_FALSE(TakeCapCover(nullptr, L"-5", &cover));
-    EXPECT_EQ(cover, 50);
-    EXPECT_TRUE(TakeCapCover(nullptr, L"30", &cover));
-    EXPECT_EQ(cover, 30);
-    PlatformSetMessageBoxHook(nullptr, nullptr);
-    EXPECT_EQ(boxes, std::vector<std::wstring>{L"柱顶保护层|柱顶保护层 -5 不在 0～2147483647 之间，请重新输入"});
 }
 
 } // namespace

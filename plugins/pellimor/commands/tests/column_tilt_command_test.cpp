@@ -70,24 +70,19 @@ TEST(TiltColumn, ACancelledPointOrAnEqualPointMakesTheColumnUpright) {
     }
 }
 
-// Both points typed as x,y are taken as picks, a text that is no point named on the prompt
-// line and the point asked again: from 1000,1000 to 1300,1400 is 500 along (0.6, 0.8), the
-// 3-4-5 triangle of the picked case.
-TEST(TiltColumn, TypedPointsAreTakenAsPicks) {
-    TiltedColumn s;
-    s.editor.PickColumn(0x501);
-    s.editor.points.emplace_back(2, L"b", 0, sys::Point3d(-7, -7, 0), sys::Point2d());
-    s.editor.points.emplace_back(2, L"1000,1000", 0, sys::Point3d(-7, -7, 0), sys::Point2d());
-    s.editor.points.emplace_back(2, L"1300", 0, sys::Point3d(-7, -7, 0), sys::Point2d());
-    s.editor.points.emplace_back(2, L"１３００，１４００", 0, sys::Point3d(-7, -7, 0), sys::Point2d());
-    TiltColumn();
-    EXPECT_EQ(s.editor.prompts,
-              (std::vector<std::wstring>{L"选择柱", L"选择基点", L"选择基点", L"选择倾斜点", L"选择倾斜点"}));
-    EXPECT_EQ(s.project.app.prompts, (std::vector<std::wstring>{L"选择基点：“b”不是坐标，请输入 x,y（毫米）或点取",
-                                                                L"选择倾斜点：“1300”不是坐标，请输入 x,y（毫米）或点取"}));
-    EXPECT_DOUBLE_EQ(s.column.tiltDirection.x, 0.6);
-    EXPECT_DOUBLE_EQ(s.column.tiltDirection.y, 0.8);
-    EXPECT_DOUBLE_EQ(s.column.tiltOffset, 500);
+// Only picks answer the base and tilt prompts: a typed text, "x,y" too, is no point and leaves
+// the column upright, as a cancel does. Nothing is said.
+TEST(TiltColumn, ATypedPointLeavesTheColumnUpright) {
+    for (const bool atBase : {true, false}) {
+        TiltedColumn s;
+        s.editor.PickColumn(0x501);
+        if (!atBase) s.editor.PickPoint(1000, 1000);
+        s.editor.points.emplace_back(2, L"1300,1400", 0, sys::Point3d(-7, -7, 0), sys::Point2d());
+        TiltColumn();
+        EXPECT_DOUBLE_EQ(s.column.tiltOffset, 0) << atBase;
+        EXPECT_EQ(s.transaction.commits, 1) << atBase;
+        EXPECT_TRUE(s.project.app.prompts.empty()) << atBase;
+    }
 }
 
 TEST(TiltColumn, ACancelledColumnPickChangesNothing) {

@@ -103,31 +103,28 @@ TEST(DrawingAids, TheSideOfAPointIsJudgedAtTheNearestVertex) {
     EXPECT_EQ(PolylineSideOfPoint(rightTurn, {90, -5}), 0);
 }
 
-TEST(DrawingAids, TheOffsetPromptsCarryTheDistanceATypedOneIsReadByTheRuleForTypedNumbers) {
+// A typed offset distance is the whole number at the start of the text, 0 for none, without a
+// word; a run of digits beyond what an int holds is held there.
+TEST(DrawingAids, TheOffsetPromptsCarryTheDistanceATypedOneIsItsLeadingInteger) {
     EXPECT_EQ(OffsetPickPrompt(100), L"选择要偏移的对象<100>");
     EXPECT_EQ(OffsetSidePrompt(50), L"在偏移侧指定一点<50>");
-    // Once a typed distance was its leading digits: abc an offset of 0, 75.9mm one of 75,
-    // -20 one of -20, and a huge one held at the int's end.
     testing::OpenProject project(L"/tmp");
     const struct {
         const wchar_t* typed;
-        std::optional<int> distance;
-        const wchar_t* said; // empty for nothing said
+        int distance;
     } cases[] = {
-        {L"50", 50, L""},
-        {L" 50mm", 50, L""},
-        {L"75.9mm", 76, L"偏移距离 75.9mm 已取整为 76"},
-        {L"abc", std::nullopt, L"偏移距离 “abc” 不是数，请输入 1～1000000000 之间的数"},
-        {L"0", std::nullopt, L"偏移距离 0 不在 1～1000000000 之间，请重新输入"},
-        {L"-20", std::nullopt, L"偏移距离 -20 不在 1～1000000000 之间，请重新输入"},
-        {L"99999999999999", std::nullopt, L"偏移距离 99999999999999 不在 1～1000000000 之间，请重新输入"},
+        {L"50", 50},
+        {L" 50mm", 50},
+        {L"75.9mm", 75},
+        {L"abc", 0},
+        {L"0", 0},
+        {L"-20", -20},
+        {L"99999999999999", 2147483647},
     };
     for (const auto& c : cases) {
         project.app.prompts.clear();
-        EXPECT_EQ(TypedOffsetDistance(c.typed), c.distance) << c.typed;
-        const std::wstring said = c.said;
-        EXPECT_EQ(project.app.prompts, said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{said})
-            << c.typed;
+        EXPECT_EQ(TypedOffsetDistance(c.typed), c.distance) << ::testing::PrintToString(c.typed);
+        EXPECT_TRUE(project.app.prompts.empty());
     }
 }
 

@@ -136,6 +136,11 @@ TEST(BarDotText, ANewWholeMillimetreSetsTheDiameterAndTheHalfOnlyAboveIt) {
         {16, L"20.4", 20}, {16, L"20.6", 20.5f}, {16, L"20", 20},  {16, L"16.5", 16},
         {16, L"-20", 16},  {16, L"200", 16},     {12, L"32.0004", 32}, {16, L"", 16},
         {16, L"0.6", 16},  {16, L"x", 16},
+        // The number the text begins with: letters after it are not read.
+        {16, L"25mm", 25}, {16, L" 22.7x", 22.5f}, {16, L"1e1", 10},
+        // The record keeps the whole millimetres in 7 bits: 128 would come back as 0, a bar
+        // without a diameter whose dot shows no number to type over again.
+        {16, L"127.6", 127.5f}, {16, L"128", 16},
     };
     for (const DiameterCase& c : cases) {
         DaYang_Quick canvas;

@@ -44,8 +44,12 @@ TEST(ShuXinStringRows, EachKindTakesOnlyItsTexts) {
         {ShuXinString::kElevation, L"0", true},
         {ShuXinString::kElevation, L"0.000", true},
         {ShuXinString::kElevation, L"底", false},
-        {ShuXinString::kElevation, L".0", true},    // the rule for typed numbers reads it as 0
-        {ShuXinString::kElevation, L"4.2m", false}, // once a level read from its leading number
+        {ShuXinString::kElevation, L".0", false},  // 0, not starting with "0"
+        {ShuXinString::kElevation, L"4.2m", true}, // its leading number
+        {ShuXinString::kElevation, L"12ab", true},
+        {ShuXinString::kElevation, L"-0", false},
+        {ShuXinString::kElevation, L"0abc", true},
+        {ShuXinString::kElevation, L"3000000", false}, // beyond what 32-bit millimetres hold
         {ShuXinString::kElevation, L"", false},
         {ShuXinString::kDialogValue, L"x", true},
         {ShuXinString::kColumnType, L"暗柱", true},
@@ -60,27 +64,18 @@ TEST(ShuXinStringRows, EachKindTakesOnlyItsTexts) {
         EXPECT_EQ(ShuXinString::Accepts(c.kind, c.text), c.taken) << c.kind << " case of " << std::wstring(c.text).size() << " characters";
 }
 
-// A detail's row and the column's own property row take and refuse the same texts; the
-// detail's 起标高 and 止标高 rows have a reader of their own (below).
+// A detail's row and the column's own property row take and refuse the same texts.
 TEST(ShuXinStringRows, TheDetailRowsTakeWhatTheColumnRowsTake) {
     const EntryCase cases[] = {
-        {ShuXinString::kElevation, L"基础", true},
-        {ShuXinString::kElevation, L"顶", true},
-        {ShuXinString::kElevation, L"3.5m", false},
-        {ShuXinString::kElevation, L" 4.200 ", true},
-        {ShuXinString::kElevation, L"-0.050", true},
-        {ShuXinString::kElevation, L"0", true},
+        {ShuXinString::kElevation, L"基础", true},      {ShuXinString::kElevation, L"顶", true},
+        {ShuXinString::kElevation, L"3.5m", true},      {ShuXinString::kElevation, L" 4.200 ", true},
+        {ShuXinString::kElevation, L"-0.050", true},    {ShuXinString::kElevation, L"0", true},
         {ShuXinString::kElevation, L" 基础", false}, // the level words only as they stand
-        {ShuXinString::kElevation, L"底", false},
-        {ShuXinString::kElevation, L".0", true},
-        {ShuXinString::kElevation, L"nan", false},
-        {ShuXinString::kElevation, L"", false},
-        {ShuXinString::kGradeDiameter, L"2C16", true},
-        {ShuXinString::kGradeDiameter, L"C8@200", true},
-        {ShuXinString::kGradeDiameter, L"箍筋", false},
-        {ShuXinString::kLengthExpression, L"1.2*Lae", true},
-        {ShuXinString::kLengthExpression, L"", true},
-        {ShuXinString::kLengthExpression, L"Lae-d", false},
+        {ShuXinString::kElevation, L"底", false},       {ShuXinString::kElevation, L".0", false},
+        {ShuXinString::kElevation, L"nan", false},      {ShuXinString::kElevation, L"", false},
+        {ShuXinString::kGradeDiameter, L"2C16", true},  {ShuXinString::kGradeDiameter, L"C8@200", true},
+        {ShuXinString::kGradeDiameter, L"箍筋", false}, {ShuXinString::kLengthExpression, L"1.2*Lae", true},
+        {ShuXinString::kLengthExpression, L"", true},   {ShuXinString::kLengthExpression, L"Lae-d", false},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.kind << " case of " << std::wstring(c.text).size() << " characters");
@@ -95,48 +90,35 @@ TEST(ShuXinStringRows, TheDetailRowsTakeWhatTheColumnRowsTake) {
     }
 }
 
-// A detail's 起标高 and 止标高 rows read what is typed by the rule for typed numbers in metres,
-// the row's own word (基础, 顶) standing for its end: every refusal is said on the prompt line
-// naming the row, the text and what it takes, and the row keeps its value, where the row once
-// refused abc, an empty text and full-width digits without a word and took 12ab or the other
-// row's word to be refused later, or never. A taken level is kept as the detail shows it, a
-// rounding said: 2.0105 m is 2010.5 mm, 2011 mm half up, shown 2.011.
-TEST(ShuXinStringRows, TheDetailElevationRowsSayEveryRefusal) {
+// A detail's 起标高 and 止标高 rows take either level word or a text whose leading number is not 0
+// (or that starts with "0"), stored without its outer spaces and shown with three decimals; a
+// refused text keeps the row's value. Nothing is said.
+TEST(ShuXinStringRows, TheDetailElevationRowsTakeEitherWordOrALeadingNumber) {
     testing::OpenProject project(L"/tmp");
-    const std::wstring takesBottom = L" 不是标高，请输入 基础 或 -2147483.646～2147483.646 之间的米数";
-    const std::wstring takesTop = L" 不是标高，请输入 顶 或 -2147483.646～2147483.646 之间的米数";
     const struct {
         const wchar_t* row;
         const wchar_t* typed;
         bool taken;
         const wchar_t* value; // the row's afterwards
-        std::wstring said;    // empty: nothing said
+        const wchar_t* shown; // as the grid shows it
     } cases[] = {
-        {L"起标高", L"abc", false, L"old", L"起标高 “abc”" + takesBottom},
-        {L"起标高", L"", false, L"old",
-         L"起标高 未填写，请输入 基础 或 -2147483.646～2147483.646 之间的米数"},
-        {L"起标高", L"12ab", false, L"old", L"起标高 “12ab”" + takesBottom},
-        {L"起标高", L"顶", false, L"old", L"起标高 “顶”" + takesBottom},
-        {L"起标高", L"１２.５", true, L"12.500", L""},
-        {L"起标高", L" -0.05 ", true, L"-0.050", L""},
-        {L"起标高", L"基础", true, L"基础", L""},
-        {L"起标高", L"2.0105", true, L"2.011", L"起标高 2.0105 已取 3 位小数为 2.011"},
-        {L"止标高", L"基础", false, L"old", L"止标高 “基础”" + takesTop},
-        {L"止标高", L"3000000", false, L"old",
-         L"止标高 3000000 不在 -2147483.646～2147483.646 之间，请重新输入"},
-        {L"止标高", L"顶", true, L"顶", L""},
+        {L"起标高", L"abc", false, L"old", L"old"},     {L"起标高", L"", false, L"old", L"old"},
+        {L"起标高", L"12ab", true, L"12ab", L"12.000"}, {L"起标高", L"顶", true, L"顶", L"顶"},
+        {L"起标高", L"１２.５", false, L"old", L"old"}, {L"起标高", L" -0.05 ", true, L"-0.05", L"-0.050"},
+        {L"起标高", L"基础", true, L"基础", L"基础"},   {L"起标高", L"2.0106", true, L"2.0106", L"2.011"},
+        {L"止标高", L"基础", true, L"基础", L"基础"},   {L"止标高", L"3000000", false, L"old", L"old"},
+        {L"止标高", L"顶", true, L"顶", L"顶"},         {L"止标高", L"0", true, L"0", L"0.000"},
     };
     for (const auto& c : cases) {
         project.app.prompts.clear();
         Told told;
         ShuXinString row(c.row, L"old", ui::MakeEventHandler(&told, &Told::OnChanged),
                          ShuXinString::kElevation, true);
-        EXPECT_EQ(row.SetValue(c.typed), c.taken) << c.row << " " << c.typed;
-        EXPECT_EQ(row.Value(), c.value) << c.row << " " << c.typed;
-        EXPECT_EQ(told.count, c.taken ? 1 : 0) << c.row << " " << c.typed;
-        EXPECT_EQ(project.app.prompts,
-                  c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
-            << c.row << " " << c.typed;
+        EXPECT_EQ(row.SetValue(c.typed), c.taken) << c.row << " " << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(row.Value(), c.value) << c.row << " " << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(Shown(row), c.shown) << c.row << " " << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(told.count, c.taken ? 1 : 0) << c.row << " " << ::testing::PrintToString(c.typed);
+        EXPECT_TRUE(project.app.prompts.empty()) << c.row << " " << ::testing::PrintToString(c.typed);
     }
 }
 

@@ -57,17 +57,18 @@ TEST(SimpleShapes, ARectanglesEdgeGripMovesAcrossTheEdgeByTheDragOrTheTypedValue
     back.MoveGrip(Grip(7), {37, -120}, L"200", 3, nullptr);
     EXPECT_EQ(back.corners[3].point.y, 300);
 
-    // A distance that is negative or no number is refused (said on the prompt line): the edge
-    // stays, instead of moving by its magnitude or by 0; a fraction is rounded.
-    for (const wchar_t* refused : {L"-200", L"abc", L"20x"}) {
-        JvXing_TuY kept = Rect1000x500();
-        kept.MoveGrip(Grip(7), {37, 120}, refused, static_cast<int>(std::wcslen(refused)), nullptr);
-        EXPECT_EQ(kept.corners[2].point.y, 500) << refused;
-        EXPECT_EQ(kept.corners[3].point.y, 500) << refused;
+    // A typed distance is the decimal at the start of the text, its size taken with the drag's
+    // way: -200 moves by 200, no number by 0, 20x by 20, 199.5 by 199.5.
+    const struct {
+        const wchar_t* typed;
+        double y;
+    } typedCases[] = {{L"-200", 700}, {L"abc", 500}, {L"20x", 520}, {L"199.5", 699.5}};
+    for (const auto& c : typedCases) {
+        JvXing_TuY moved = Rect1000x500();
+        moved.MoveGrip(Grip(7), {37, 120}, c.typed, static_cast<int>(std::wcslen(c.typed)), nullptr);
+        EXPECT_EQ(moved.corners[2].point.y, c.y) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(moved.corners[3].point.y, c.y) << ::testing::PrintToString(c.typed);
     }
-    JvXing_TuY rounded = Rect1000x500();
-    rounded.MoveGrip(Grip(7), {37, 120}, L"199.5", 5, nullptr);
-    EXPECT_EQ(rounded.corners[2].point.y, 700);
 
     JvXing_TuY corner = Rect1000x500();
     corner.MoveGrip(Grip(2), {10, 20}, nullptr, 0, nullptr);
@@ -90,8 +91,9 @@ TEST(SimpleShapes, AFinishedDragIsOneUndoStepAPreviewNone) {
     canvas.AddShape(box);
     const std::size_t before = canvas.undoStack.Size();
     box->MoveGrip(Grip(7), {0, 120}, L"abc", 3, &canvas);
-    EXPECT_EQ(canvas.undoStack.Size(), before) << "a refused distance leaves no undo step";
+    EXPECT_EQ(canvas.undoStack.Size(), before + 1) << "a drop with a typed text is one step too";
     EXPECT_EQ(line->end.point.y, 50);
+    EXPECT_TRUE(canvas.Undo());
     EXPECT_TRUE(canvas.Undo());
     EXPECT_EQ(line->end.point.y, 0);
     EXPECT_EQ(line->start.point.x, 5);

@@ -175,9 +175,9 @@ TEST_F(StirrupTexts, ALabelWithEqualsHoldsItsNumbersAsFixedSizesAndTheEditIsOneU
     EXPECT_EQ(Written(stirrups[0]->GetSpec()), L"C10@100");
 }
 
-// A leg typed that is no length, or below 1 mm, is refused on the prompt line with the field,
-// the text and the range, and the bar keeps its path: the older reading took "abc" as 0 and
-// folded the first leg away.
+// A leg typed is the whole number at the start of the text. One of no length (no number among
+// them) or of a negative one would leave the bar without its direction there: refused on the
+// prompt line, the bar keeping its path.
 TEST_F(StirrupTexts, ATypedLegLengthMovesTheFirstVertexOrEveryLaterOne) {
     testing::OpenProject project(L"/tmp");
     struct Case {
@@ -190,9 +190,11 @@ TEST_F(StirrupTexts, ATypedLegLengthMovesTheFirstVertexOrEveryLaterOne) {
         {100, L"250", {{50, 0}, {300, 0}, {300, 200}, {600, 200}}, L""},
         {101, L"250", {{0, 0}, {300, 0}, {300, 250}, {600, 250}}, L""},
         {102, L"100", {{0, 0}, {300, 0}, {300, 200}, {400, 200}}, L""},
-        {100, L"abc", kStep, L"长度 “abc” 不是数，请输入 1～2147483647 之间的数"},
+        {100, L"abc", kStep, L"长度 abc 不在 1～2147483647 之间，请重新输入"},
         {101, L"0", kStep, L"长度 0 不在 1～2147483647 之间，请重新输入"},
-        {102, L"99.6", {{0, 0}, {300, 0}, {300, 200}, {400, 200}}, L"长度 99.6 已取整为 100"},
+        {101, L"-50", kStep, L"长度 -50 不在 1～2147483647 之间，请重新输入"},
+        {102, L"99.6", {{0, 0}, {300, 0}, {300, 200}, {399, 200}}, L""},
+        {102, L"120mm", {{0, 0}, {300, 0}, {300, 200}, {420, 200}}, L""},
         {103, L"100", kStep, L""}, // no such leg
     };
     GuJin_TuY& bar = Load(kShapedNodeDetail, kStep, L"C10@150", 1);

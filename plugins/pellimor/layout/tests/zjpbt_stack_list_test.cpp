@@ -132,40 +132,46 @@ TEST(ZjpbtLayout, LengthEditsLeaveTheLapOutOfTheBar) {
     EXPECT_EQ(stacks[1][0].top, 3000);
 }
 
-// A number typed on a stack that is no number, or outside its field, is refused on the prompt
-// line with the field, the text and the range, and no stack changes: the older reading took
-// "abc" as a lap of 0 and "=12x" as 12 for every stack.
-TEST(ZjpbtLayout, ARefusedNumberChangesNoStackAndIsSaid) {
+// A number typed on a stack is the whole number at the start of the text, or after its "=", 0
+// when there is none, nothing said: "abc" is a lap of 0, "=12x" a length of 12 for every stack,
+// a negative lap as typed. Two stacks of two pieces (0-3000 under a column top of 3000, 3000-6000
+// under 6000), the upper piece's lap 500, the lower piece's top hook 200.
+TEST(ZjpbtLayout, ATypedNumberIsTheWholeNumberTheTextBeginsWith) {
     testing::OpenProject project(L"/tmp");
     const struct {
         int tag;
         const wchar_t* text;
-        const wchar_t* prompt;
+        // Stack 0: the lower piece's top, the upper piece's bottom, top and lap, the lower
+        // piece's top hook; stack 1: the lower piece's top, the upper piece's top.
+        std::int32_t top0, bottom1, top1, lap1, hook0, otherTop0, otherTop1;
     } cases[] = {
-        {100 + kZjpbtLap, L"abc", L"搭接长度 “abc” 不是数，请输入 0～2147483647 之间的数"},
-        {100 + kZjpbtLap, L"-500", L"搭接长度 -500 不在 0～2147483647 之间，请重新输入"},
-        {100 + kZjpbtLength, L"=12x", L"长度 “12x” 不是数，请输入 0～2147483647 之间的数"},
-        {kZjpbtTopExtension, L"=", L"伸出长度 未填写，请输入 -2147483647～2147483647 之间的数"},
-        {kZjpbtTopHook, L"-2147483648", L"弯钩 -2147483648 不在 -2147483647～2147483647 之间，请重新输入"},
+        {100 + kZjpbtLap, L"abc", 3000, 3000, 6000, 0, 200, 3000, 6000},
+        {100 + kZjpbtLap, L"-500", 3000, 3000, 6000, -500, 200, 3000, 6000},
+        {100 + kZjpbtLap, L"600.9", 3000, 3000, 6000, 600, 200, 3000, 6000},
+        {100 + kZjpbtLength, L"=12x", 3000, 3000, 2512, 500, 200, 3000, 2512},
+        {100 + kZjpbtLength, L"2800", 3000, 3000, 5300, 500, 200, 3000, 6000},
+        {kZjpbtTopExtension, L" 150mm", 3150, 3150, 6000, 500, 200, 3000, 6000},
+        {kZjpbtTopExtension, L"=-200", 2800, 2800, 6000, 500, 200, 2800, 6000},
+        {kZjpbtTopHook, L"abc", 3000, 3000, 6000, 500, 0, 3000, 6000},
+        {kZjpbtTopHook, L"-2147483648", 3000, 3000, 6000, 500, -2147483647, 3000, 6000},
+        {kZjpbtTopHook, L"99999999999", 3000, 3000, 6000, 500, 2147483647, 3000, 6000},
     };
     for (const auto& c : cases) {
+        const std::string name = ::testing::PrintToString(c.text);
         project.app.prompts.clear();
         std::vector<ZjpbtSegmentList> stacks{{Piece(0, 3000, 3000, 1), Piece(3000, 6000, 6000, 2)},
                                              {Piece(0, 3000, 3000, 1), Piece(3000, 6000, 6000, 2)}};
         stacks[0][1].lapLength = stacks[1][1].lapLength = 500;
         stacks[0][0].topHook = 200;
-        const std::vector<ZjpbtSegmentList> before = stacks;
-        std::vector<std::size_t> touched;
-        EXPECT_FALSE(ApplyZjpbtEdit(stacks, 0, c.tag, c.text, [&](std::size_t i) { touched.push_back(i); })) << c.text;
-        EXPECT_TRUE(touched.empty()) << c.text;
-        for (std::size_t i = 0; i < stacks.size(); ++i)
-            for (std::size_t k = 0; k < stacks[i].size(); ++k) {
-                EXPECT_EQ(stacks[i][k].top, before[i][k].top) << c.text;
-                EXPECT_EQ(stacks[i][k].bottom, before[i][k].bottom) << c.text;
-                EXPECT_EQ(stacks[i][k].lapLength, before[i][k].lapLength) << c.text;
-                EXPECT_EQ(stacks[i][k].topHook, before[i][k].topHook) << c.text;
-            }
-        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+        EXPECT_TRUE(ApplyZjpbtEdit(stacks, 0, c.tag, c.text, nullptr)) << name;
+        EXPECT_EQ(stacks[0][0].top, c.top0) << name;
+        EXPECT_EQ(stacks[0][1].bottom, c.bottom1) << name;
+        EXPECT_EQ(stacks[0][1].top, c.top1) << name;
+        EXPECT_EQ(stacks[0][1].lapLength, c.lap1) << name;
+        EXPECT_EQ(stacks[0][0].topHook, c.hook0) << name;
+        EXPECT_EQ(stacks[1][0].top, c.otherTop0) << name;
+        EXPECT_EQ(stacks[1][1].top, c.otherTop1) << name;
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{}) << name;
     }
 }
 

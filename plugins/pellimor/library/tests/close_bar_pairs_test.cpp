@@ -1,5 +1,6 @@
 // Bars drawn on top of each other, the drawing scale, and bars brought to millimetres.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,34 +64,28 @@ TEST(DrawingScaleTest, BarsToMillimetresAtTheInitialScale) {
     EXPECT_DOUBLE_EQ(p.y, 500);
 }
 
-TEST(DrawingScaleTest, TypedScaleIsReadByTheRuleForTypedNumbersBothEndsTaken) {
-    // Once the first 30 characters were read by their leading number, so that 0.5mm was 0.5
-    // and a text of no number 0, refused only as below the range without saying why.
+// The scale box's text: the decimal at the start of its first 30 characters, taken from 0.01 to
+// 10.01 (both ends), as typed.
+TEST(DrawingScaleTest, TypedScaleIsTheLeadingNumberOfTheFirst30CharactersBothEndsTaken) {
     const struct {
         std::wstring typed;
-        bool taken;
-        double scale;
-        const wchar_t* message;
+        std::optional<double> scale;
     } cases[] = {
-        {L"0.01", true, 0.01, L""},
-        {L"10.01", true, 10.01, L""},
-        {L" ０.２５ ", true, 0.25, L""},
-        {L"0.33335", true, 0.3334, L"大样比例 0.33335 已取 4 位小数为 0.3334"},
-        {std::wstring(30, L' ') + L"1", true, 1, L""},
-        {L"0.5mm", false, 0, L"大样比例 “0.5mm” 不是数，请输入 0.01～10.01 之间的数"},
-        {L"0.0099", false, 0, L"大样比例 0.0099 不在 0.01～10.01 之间，请重新输入"},
-        {L"10.02", false, 0, L"大样比例 10.02 不在 0.01～10.01 之间，请重新输入"},
-        {L"abc", false, 0, L"大样比例 “abc” 不是数，请输入 0.01～10.01 之间的数"},
-        {L"", false, 0, L"大样比例 未填写，请输入 0.01～10.01 之间的数"},
+        {L"0.01", 0.01},
+        {L"10.01", 10.01},
+        {L" 0.25 ", 0.25},
+        {L"0.33335", 0.33335},
+        {L"0.5mm", 0.5},
+        {std::wstring(29, L' ') + L"1", 1},
+        {std::wstring(30, L' ') + L"1", std::nullopt},
+        {L"0.0099", std::nullopt},
+        {L"10.02", std::nullopt},
+        {L"abc", std::nullopt},
+        {L"", std::nullopt},
+        {L"nan", std::nullopt},
     };
-    for (const auto& c : cases) {
-        const ui::TypedNumber read = ReadTypedDrawingScale(c.typed);
-        EXPECT_EQ(read.taken, c.taken) << c.typed;
-        if (c.taken) {
-            EXPECT_DOUBLE_EQ(read.value, c.scale) << c.typed;
-        }
-        EXPECT_EQ(read.message, c.message) << c.typed;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawingScaleFromText(c.typed), c.scale) << c.typed;
 }
 
 TEST(DrawingScaleTest, PickedScaleIsCutToFourDecimalsAndStrictlyInRange) {

@@ -145,47 +145,6 @@ TEST(ColumnDetailFieldsTest, ElevationTexts) {
     EXPECT_EQ(f.TopText(), L"顶");
 }
 
-TEST(ColumnDetailFieldsTest, TypedElevationsAreTheRowsWordOrMetresByTheRuleForTypedNumbers) {
-    const std::wstring range = L"-2147483.646～2147483.646";
-    const struct {
-        const wchar_t* typed;
-        bool taken;
-        std::int32_t millimetres;
-        std::wstring message;
-    } cases[] = {
-        {L"3.6", true, 3600, L""},
-        {L" -0.050 ", true, -50, L""},
-        {L"０.３", true, 300, L""},
-        {L"基础", true, ColumnDetailFields::kFoundation, L""},
-        // The end values of the record: the lowest 32-bit millimetres and the one above it
-        // are read back as the foundation, the highest is the top.
-        {L"2147483.646", true, 2147483646, L""},
-        {L"-2147483.646", true, -2147483646, L""},
-        {L"2147483.647", false, 0, L"起标高 2147483.647 不在 " + range + L" 之间，请重新输入"},
-        {L"-2147483.647", false, 0, L"起标高 -2147483.647 不在 " + range + L" 之间，请重新输入"},
-        // 1.2345 m to the millimetre: the fourth decimal 5 rounds up to 1.235 m.
-        {L"1.2345", true, 1235, L"起标高 1.2345 已取 3 位小数为 1.235"},
-        {L"-1.2345", true, -1235, L"起标高 -1.2345 已取 3 位小数为 -1.235"},
-        {L"顶", false, 0, L"起标高 “顶” 不是标高，请输入 基础 或 " + range + L" 之间的米数"},
-        {L"3.6m", false, 0, L"起标高 “3.6m” 不是标高，请输入 基础 或 " + range + L" 之间的米数"},
-        {L"1e3", false, 0, L"起标高 “1e3” 不是标高，请输入 基础 或 " + range + L" 之间的米数"},
-        {L"  ", false, 0, L"起标高 未填写，请输入 基础 或 " + range + L" 之间的米数"},
-    };
-    for (const auto& c : cases) {
-        const TypedDetailElevation read =
-            ReadTypedDetailElevation(L"起标高", c.typed, ColumnDetailFields::kFoundation, L"基础");
-        EXPECT_EQ(read.taken, c.taken) << c.typed;
-        if (c.taken) {
-            EXPECT_EQ(read.millimetres, c.millimetres) << c.typed;
-        }
-        EXPECT_EQ(read.message, c.message) << c.typed;
-    }
-    const TypedDetailElevation top =
-        ReadTypedDetailElevation(L"止标高", L"顶", ColumnDetailFields::kTop, L"顶");
-    EXPECT_TRUE(top.taken);
-    EXPECT_EQ(top.millimetres, ColumnDetailFields::kTop);
-}
-
 TEST(ColumnDetailFieldsTest, ListTextAndColumnType) {
     ColumnDetailFields f;
     f.bottomElevation = ColumnDetailFields::kFoundation;

@@ -59,27 +59,20 @@ TEST(CZhuDaYangJigTest, SpaceOnATurnedColumnStillStepsToTheNextVertex) {
     ExpectAt(*column, {400, 0}, {0, 0});
 }
 
-TEST(CZhuDaYangJigTest, TypedAnglesTurnAboutTheReferencePointByTheRuleForTypedNumbers) {
-    // Once a typed angle was its leading digits: 45度 turned by 45, while -45 or abc ended the
-    // placement without a word.
+// A typed text that starts with a digit turns the column about its reference point by the degrees
+// at its start ("45度" by 45°); any other ("-45", a word, a blank first, an empty line) ends the
+// placement (0), the column unturned. Nothing is said.
+TEST(CZhuDaYangJigTest, ATypedAngleStartingWithADigitTurnsAnyOtherTextEnds) {
     testing::OpenProject project(L"/tmp");
     struct Case {
         const wchar_t* text;
         int answer;
-        double degrees;      // the turn the column takes
-        const wchar_t* said; // empty for nothing said
+        double degrees; // the turn the column takes
     };
     const Case cases[] = {
-        {L"45", 2, 45, L""},
-        {L"90.5", 2, 90.5, L""},
-        {L"-45", 2, -45, L""},
-        {L" 360 ", 2, 360, L""},
-        {L"12.34567", 2, 12.3457, L"角度 12.34567 已取 4 位小数为 12.3457"},
-        {L"45度", 2, 0, L"角度 “45度” 不是数，请输入 -360～360 之间的数"},
-        {L"abc", 2, 0, L"角度 “abc” 不是数，请输入 -360～360 之间的数"},
-        {L"1e999", 2, 0, L"角度 “1e999” 不是数，请输入 -360～360 之间的数"},
-        {L"361", 2, 0, L"角度 361 不在 -360～360 之间，请重新输入"},
-        {L"", 0, 0, L""},
+        {L"45", 2, 45},   {L"45度", 2, 45}, {L"90.5", 2, 90.5}, {L"12.34567", 2, 12.34567},
+        {L"400", 2, 400}, {L"-45", 0, 0},   {L" 360 ", 0, 0},   {L"abc", 0, 0},
+        {L"1e999", 0, 0}, {L"", 0, 0},      {L"30,40", 2, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
@@ -90,9 +83,9 @@ TEST(CZhuDaYangJigTest, TypedAnglesTurnAboutTheReferencePointByTheRuleForTypedNu
         EXPECT_EQ(HandleJigInput(Typed(c.text), jig, false), c.answer);
         const double r = c.degrees / 180 * 3.141592653589793;
         ExpectAt(*column, {0, 0}, {1000, 0});
-        ExpectAt(*column, {100, 0}, {1000 + 100 * std::cos(r), 100 * std::sin(r)});
-        const std::wstring said = c.said;
-        EXPECT_EQ(project.app.prompts, said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{said});
+        EXPECT_NEAR(column->placement.TransformPoint2d({100, 0}).x, 1000 + 100 * std::cos(r), 1e-6);
+        EXPECT_NEAR(column->placement.TransformPoint2d({100, 0}).y, 100 * std::sin(r), 1e-6);
+        EXPECT_TRUE(project.app.prompts.empty());
     }
 }
 

@@ -106,21 +106,31 @@ TEST_F(MousePlacementTest, F1TurnsTheColumnFromAStartTowardsAnEndPoint) {
     EXPECT_EQ(placements[0].TransformPoint2d({0, 0}), sys::Point2d(100, 100));
 }
 
-// Typed "x,y" places as a pick at the insertion point and at the turn's two points, while a
-// typed number still turns the column: the column turned by 90 at 2000,0 from the typed
-// 1000,1000 towards 1000,3000 (straight up), the cursor lying elsewhere each time.
-TEST_F(MousePlacementTest, TypedPointsPlaceAsPicksAndANumberStillTurns) {
-    editor.Type(L"2000,0", -50, -50);
+// A typed text is no point: one that starts with a digit turns the column by the degrees at its
+// start ("45度" by 45°), any other ("-45") ends the placement.
+TEST_F(MousePlacementTest, ATypedTextStartingWithADigitTurnsAndAnyOtherEnds) {
+    editor.Type(L"45度", -50, -50);
+    editor.Pick(1000, 1000);
+    editor.Type(L"-45", 3000, 3000);
+    editor.Pick(2000, 0);
+    EXPECT_EQ(Run(), 1) << "-45 ended the placement";
+    ASSERT_EQ(placements.size(), 1U);
+    const sys::Point2d along = placements[0].TransformVector2d({1, 0});
+    EXPECT_NEAR(along.x, std::sqrt(0.5), kMousePlacementEps);
+    EXPECT_NEAR(along.y, std::sqrt(0.5), kMousePlacementEps);
+    EXPECT_EQ(editor.prompts.size(), 3U);
+}
+
+TEST_F(MousePlacementTest, AtTheTurnsTwoPromptsATypedTextIsThePointUnderTheCursor) {
     editor.Press(112);
-    editor.Type(L"1000,1000", -50, -50);
-    editor.Type(L"１０００，３０００", -50, -50);
-    EXPECT_EQ(Run(), 2);
-    ASSERT_EQ(placements.size(), 2U);
-    EXPECT_EQ(placements[0].TransformPoint2d({0, 0}), sys::Point2d(2000, 0));
-    const sys::Point2d along = placements[1].TransformVector2d({1, 0});
-    EXPECT_NEAR(along.x, 0, kMousePlacementEps);
-    EXPECT_NEAR(along.y, 1, kMousePlacementEps);
-    const sys::Point2d at = placements[1].TransformPoint2d({0, 0});
+    editor.Type(L"5000,5000", 1000, 1000);
+    editor.Type(L"x", 1000, 3000); // straight up from the start under the cursor
+    EXPECT_EQ(Run(), 1);
+    ASSERT_EQ(placements.size(), 1U);
+    const sys::Point2d up = placements[0].TransformVector2d({1, 0});
+    EXPECT_NEAR(up.x, 0, kMousePlacementEps);
+    EXPECT_NEAR(up.y, 1, kMousePlacementEps);
+    const sys::Point2d at = placements[0].TransformPoint2d({0, 0});
     EXPECT_NEAR(at.x, 1000, kMousePlacementEps);
     EXPECT_NEAR(at.y, 1000, kMousePlacementEps);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "plugins/pellimor/common/picked_point.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/library/drawing_scale.h"
 #include "plugins/pellimor/library/window/form_bi_li.h"
@@ -9,7 +10,6 @@
 #include "plugins/pellimor/templates/zhu_da_yang.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_text.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
@@ -20,7 +20,6 @@ namespace pellimor {
 namespace {
 
 constexpr int kCancelled = 0;
-constexpr int kTypedAnswer = 2; // a text typed at the prompt
 constexpr int kPicked = 1;
 // An outline closes on a point this near (squared drawing units) to its first corner.
 constexpr double kClosingDistanceSquared = 10;
@@ -107,12 +106,12 @@ void EncloseDetailCommand() {
 
     sys::PromptPointResult point;
     sys::Point3d p;
-    bool corner = sys::AskPointPlain(*editor, L"指定柱大样外框起点", point, &p);
+    bool corner = AskPickedPointPlain(*editor, L"指定柱大样外框起点", point, &p);
     while (corner) {
         state.outlinePoints.emplace_back(p.x, p.y);
         // Each further corner is asked with a rubber line from the last one.
         const sys::Point3d last = p;
-        if (!sys::AskPointFrom(*editor, L"指定柱大样外框起点", &last, point, &p)) break;
+        if (!AskPickedPointFrom(*editor, L"指定柱大样外框起点", &last, point, &p)) break;
         const sys::Point2d& first = state.outlinePoints.front();
         const double dx = p.x - first.x, dy = p.y - first.y;
         corner = dx * dx + dy * dy >= kClosingDistanceSquared;
@@ -127,34 +126,17 @@ void EncloseDetailCommand() {
 void PickDetailScaleCommand() {
     sys::Editor* editor = sys::OpenEditor();
     if (editor == nullptr) return;
-    // A typed "x,y" is that point, a typed text that is no point is named and the point asked
-    // again; any other answer but a cancel the point under the cursor.
+    // Any answer but a cancel is the point under the cursor (a pick, a key, a typed text).
     sys::PromptPointResult first;
+    editor->GetPointPlain(first, L"选择第一点");
+    if (first.Status() == kCancelled) return;
     sys::Point3d p1;
-    for (;;) {
-        first = sys::PromptPointResult();
-        editor->GetPointPlain(first, L"选择第一点");
-        if (first.Status() == kCancelled) return;
-        if (sys::PickedOrTypedPoint(first, &p1)) break;
-        if (first.Status() != kTypedAnswer) {
-            first.GetPoint(p1);
-            break;
-        }
-        sys::RefuseTypedPoint(L"选择第一点", first.TypedText());
-    }
+    first.GetPoint(p1);
     sys::PromptPointResult second;
+    editor->GetPointFrom(second, L"选择第二点", &p1);
+    if (second.Status() == kCancelled) return;
     sys::Point3d p2;
-    for (;;) {
-        second = sys::PromptPointResult();
-        editor->GetPointFrom(second, L"选择第二点", &p1);
-        if (second.Status() == kCancelled) return;
-        if (sys::PickedOrTypedPoint(second, &p2)) break;
-        if (second.Status() != kTypedAnswer) {
-            second.GetPoint(p2);
-            break;
-        }
-        sys::RefuseTypedPoint(L"选择第二点", second.TypedText());
-    }
+    second.GetPoint(p2);
     Form_BiLi dialog;
     editor->ShowDialog(&dialog);
     if (dialog.GetDialogResult() != Form_BiLi::kConfirmed) return;

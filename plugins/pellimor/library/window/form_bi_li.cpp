@@ -3,23 +3,19 @@
 #include <initializer_list>
 
 #include "platform/windows.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/painted_labels.h"
 #include "tolvek/ui/plugin/text_box_text.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 namespace {
 
 constexpr int kEnterKey = 13;
-// The real length the picked distance shows, in whole millimetres as every length; the scale
-// taken from it is kept to four decimals.
-constexpr ui::NumberField kLengthField{L"显示长度", 1.0, 2147483647.0, 0, L"mm"};
-// What the box holds when it has no window yet: its text as set.
-constexpr int kUnshownCapacity = 256;
+// The length is read from the box's first characters only.
+constexpr int kLengthCapacity = 10;
 
 int Scaled(int pixels) {
     return static_cast<int>(static_cast<float>(pixels) * ui::UiScale());
@@ -59,29 +55,23 @@ void Form_BiLi::OnLoad() {
     lengthText.Focus();
 }
 
-bool Form_BiLi::ReadLength() {
-    // The whole text: a length is refused for what it holds, not cut to a length that reads.
-    const HWND box = lengthText.Hwnd();
-    const int length = box != nullptr ? GetWindowTextLengthW(box) : kUnshownCapacity;
-    const ui::TypedNumber read = ui::ReadTypedNumber(kLengthField, ui::TextBoxText(lengthText, length));
-    if (!read.taken) {
-        MessageBoxW(Hwnd(), read.message.c_str(), kLengthField.name, MB_OK | MB_ICONWARNING);
-        lengthText.Focus();
-        return false;
-    }
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    DisplayLength = read.value;
-    return true;
+double Form_BiLi::ReadLength() {
+    // The number the text begins with, 0 when there is none: the scale command keeps its scale
+    // for a length that gives none it takes.
+    DisplayLength = LeadingNumber(ui::TextBoxText(lengthText, kLengthCapacity).c_str());
+    return DisplayLength;
 }
 
 void Form_BiLi::OnKeyDown(ui::Control*, void* args) {
     const auto* key = static_cast<const ui::KeyEventArgs*>(args);
     if (key == nullptr || key->key != kEnterKey) return;
-    if (ReadLength()) CloseWithResult(kConfirmed);
+    ReadLength();
+    CloseWithResult(kConfirmed);
 }
 
 void Form_BiLi::OnOk(ui::Control*, void*) {
-    if (ReadLength()) CloseWithResult(kConfirmed);
+    ReadLength();
+    CloseWithResult(kConfirmed);
 }
 
 void Form_BiLi::OnCancel(ui::Control*, void*) { CloseWithResult(kCancelled); }

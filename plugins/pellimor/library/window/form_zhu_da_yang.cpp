@@ -1,5 +1,7 @@
 #include "plugins/pellimor/library/window/form_zhu_da_yang.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -9,6 +11,7 @@
 #include "plugins/pellimor/common/building_box.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/stirrup_spec_suffix.h"
+#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail/data_list_ex.h"
@@ -56,21 +59,12 @@ std::wstring ListTextOf(const DataBase_DaYang* entry) {
     return detail != nullptr ? DetailListText(*detail) : std::wstring();
 }
 
-// An elevation row's text, unless it is the detail's own as shown: a refusal or a rounding
-// is said on the prompt line, and the row shows the detail's elevation again or the rounded
-// one.
-std::optional<std::int32_t> RowElevation(ShuXinString& row, std::int32_t current, std::int32_t endValue,
-                                         const wchar_t* endWord) {
-    const std::wstring shown = DetailElevationText(current, endValue, endWord);
-    if (row.Value() == shown) return std::nullopt;
-    const TypedDetailElevation read = ReadTypedDetailElevation(row.caption, row.Value(), endValue, endWord);
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (!read.taken) {
-        row.ShowValue(shown);
-        return std::nullopt;
-    }
-    row.ShowValue(DetailElevationText(read.millimetres, endValue, endWord));
-    return read.millimetres;
+// A group's elevation typed into the "修改标高" dialog: metres rounded to the millimetre, held to
+// what the record keeps; 0 from a text that does not start with "0" is the group's end.
+std::int32_t GroupElevation(const std::wstring& text, std::int32_t endValue) {
+    const double mm = std::round(LeadingNumber(text.c_str()) * 1000.0);
+    if (mm == 0.0 && (text.empty() || text[0] != L'0')) return endValue;
+    return static_cast<std::int32_t>(std::clamp(mm, -2147483648.0, 2147483647.0));
 }
 
 std::wstring CoreStirrupText(const sys::RebarAltSpacingSpec& spec) {
@@ -449,16 +443,12 @@ void Form_ZhuDaYang::ApplyProperties() {
         coreStirrupRow.ShowValue(L"");
     }
 
-    if (const auto bottom = RowElevation(bottomRow, d->bottomElevation, ZhuDaYang::kFoundation, L"基础");
-        bottom && *bottom != d->bottomElevation) {
-        d->bottomElevation = *bottom;
-        changed = true;
-    }
-    if (const auto top = RowElevation(topRow, d->topElevation, ZhuDaYang::kTop, L"顶");
-        top && *top != d->topElevation) {
-        d->topElevation = *top;
-        changed = true;
-    }
+    // The rows' texts as metres rounded to the millimetre ("4.2x" is 4200); one that reads 0 and
+    // holds no "0" is the foundation or the top.
+    const std::int32_t bottom = d->bottomElevation, top = d->topElevation;
+    d->SetBottomFromText(bottomRow.Value());
+    d->SetTopFromText(topRow.Value());
+    if (d->bottomElevation != bottom || d->topElevation != top) changed = true;
 
     static const wchar_t* const kTypes[] = {L"无", L"构造柱(二次)", L"构造柱(一次)", L"框架柱", L"暗柱"};
     for (std::uint8_t i = 0; i < std::size(kTypes); ++i)
@@ -475,31 +465,18 @@ void Form_ZhuDaYang::ApplyProperties() {
 void Form_ZhuDaYang::ChangeCollectionElevation(const std::wstring& bottomText, const std::wstring& topText) {
     HTREEITEM node = detailTree.GetSelectedItem();
     if (node == nullptr) return;
-    // A range refused in either text changes nothing and is said in a box; a rounded one is
-    // shown as kept.
-    const TypedDetailElevation bottom =
-        ReadTypedDetailElevation(L"起标高", bottomText, ZhuDaYang::kFoundation, L"基础");
-    const TypedDetailElevation top = ReadTypedDetailElevation(L"止标高", topText, ZhuDaYang::kTop, L"顶");
-    for (const auto* read : {&bottom, &top}) {
-        if (read->taken) continue;
-        Messages()(Hwnd(), read->message.c_str(), read == &bottom ? L"起标高" : L"止标高",
-                   MB_OK | MB_ICONWARNING);
-        return;
-    }
-    for (const auto* read : {&bottom, &top})
-        if (!read->message.empty()) sys::ShowHostPrompt(read->message.c_str());
-    const std::wstring bottomShown =
-        bottom.message.empty() ? bottomText
-                               : DetailElevationText(bottom.millimetres, ZhuDaYang::kFoundation, L"基础");
-    const std::wstring topShown =
-        top.message.empty() ? topText : DetailElevationText(top.millimetres, ZhuDaYang::kTop, L"顶");
+    // The texts stay as typed in the tree.
+    const std::int32_t bottom = GroupElevation(bottomText, ZhuDaYang::kFoundation);
+    const std::int32_t top = GroupElevation(topText, ZhuDaYang::kTop);
+    const std::wstring& bottomShown = bottomText;
+    const std::wstring& topShown = topText;
     int visited = 0;
     for (HTREEITEM child = detailTree.GetChildItem(node); child != nullptr; child = detailTree.GetNextSiblingItem(child)) {
         ZhuDaYang* detail = DrawingAs<ZhuDaYang>(static_cast<DataBase_DaYang*>(detailTree.GetItemData(child)));
         if (detail == nullptr) continue;
         ++visited;
-        detail->bottomElevation = bottom.millimetres;
-        detail->topElevation = top.millimetres;
+        detail->bottomElevation = bottom;
+        detail->topElevation = top;
         const std::wstring text = detail->name + L" " + bottomShown + L"～" + topShown;
         detailTree.SetItemText(child, text.c_str());
     }
@@ -568,13 +545,9 @@ void Form_ZhuDaYang::OnTreeMenuCommand(ui::Control*, void* args) {
 
 void Form_ZhuDaYang::OnScaleTextCommitted(ui::Control*, void* args) {
     if (scaleBox == nullptr) return;
-    // An accepted text stays as typed, a rounded one shows its rounding; a refused one gives
-    // the box its previous text back. Either is said on the prompt line.
-    const ui::TypedNumber scale = ReadTypedDrawingScale(scaleBox->Text());
-    if (!scale.message.empty()) sys::ShowHostPrompt(scale.message.c_str());
-    if (scale.taken) {
-        SetDrawingScale(scale.value);
-        if (!scale.message.empty()) ShowScale();
+    // An accepted text stays as typed; a refused one gives the box its previous text back.
+    if (const std::optional<double> scale = DrawingScaleFromText(scaleBox->Text())) {
+        SetDrawingScale(*scale);
         return;
     }
     const auto* changed = static_cast<const ui::ToolBar::TextChangedArgs*>(args);

@@ -58,9 +58,9 @@ public:
     std::unique_ptr<DaYang> NewDetail() override;
     void ResetView(bool close) override;
     const wchar_t* TemplateFolder() const override { return L"Zhu\\"; }
-    // Every detail of the selected group takes the range, each text read as a typed elevation
-    // (ReadTypedDetailElevation); the texts stay as typed unless rounded. A text refused is
-    // said in a box and changes nothing.
+    // Every detail of the selected group takes the range: each text metres rounded to the
+    // millimetre, 0 from a text that does not start with "0" the foundation or the top. The
+    // texts stay as typed in the tree.
     void ChangeCollectionElevation(const std::wstring& bottom, const std::wstring& top) override;
     // "矩形" and "圆形".
     void AddBuiltInTemplates() override;

@@ -136,7 +136,8 @@ TEST(NodeBarEntities, StirrupCountAndItsEdit) {
         int first, second;
     } const cases[] = {
         {L"7", true, 5, 2}, {L"12", true, 5, 7}, {L"3", true, 3, 0}, {L"0", false, 5, 5}, {L"x", false, 5, 5},
-        {L"-4", false, 5, 5},
+        // The whole number at the start of the text.
+        {L"12ab", true, 5, 7}, {L"3.9", true, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::string(c.text, c.text + std::wcslen(c.text)));
@@ -147,14 +148,15 @@ TEST(NodeBarEntities, StirrupCountAndItsEdit) {
     }
 
     // The view draws one copy per stirrup: a count past 65535 is refused on the prompt line,
-    // keeping the groups, where 2147483647 was once taken and froze the view drawing it.
+    // keeping the groups, where 2147483647 was once taken and froze the view drawing it; so is a
+    // negative one, which would leave a group of fewer than no stirrups.
     struct Refused {
         const wchar_t* text;
         const wchar_t* said;
     } const refused[] = {
         {L"65536", L"根数 65536 不在 1～65535 之间，请重新输入"},
         {L"2147483647", L"根数 2147483647 不在 1～65535 之间，请重新输入"},
-        {L"12ab", L"根数 “12ab” 不是数，请输入 1～65535 之间的数"},
+        {L"-4", L"根数 -4 不在 1～65535 之间，请重新输入"},
     };
     for (const Refused& c : refused) {
         SCOPED_TRACE(::testing::Message() << std::string(c.text, c.text + std::wcslen(c.text)));

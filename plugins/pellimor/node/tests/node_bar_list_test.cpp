@@ -136,8 +136,15 @@ TEST_F(NodeBarList, TheLengthColumnEditsPiecesAndExtensions) {
         {"start+piece adds a start", 0, 0, 0, L"-150+9000", true, -150, 0, p},
         {"a sum beside another piece", 0, 0, 0, L"100+200", false, 0, 0, p},
         {"a row past the pieces", 0, 0, 5, L"100", false, 0, 0, p},
-        {"a negative piece", 0, 0, 1, L"-100", false, 0, 0, p},
-        {"no number", 0, 0, 1, L"abc", false, 0, 0, p},
+        // The whole number at the start of the text, 0 when there is none.
+        {"no number is a piece of 0", 0, 0, 1, L"abc", true, 0, 0, {9000, 0, 2840}},
+        {"letters after a piece", 0, 0, 1, L"8500x", true, 0, 0, {9000, 8500, 2840}},
+        {"a fraction cut", 0, 0, 1, L"8500.9", true, 0, 0, {9000, 8500, 2840}},
+        {"an s of letters", 0, 0, 0, L"s12ab", true, 12, 0, p},
+        {"an e of nothing", 0, 0, 2, L"e", true, 0, 0, p},
+        {"a bent start of letters", -100, 0, 0, L"18o", true, -18, 0, p},
+        {"a piece+end of letters", 0, 0, 2, L"2840+2oo", true, 0, 2, p},
+        {"a start+piece of letters", 0, 0, 0, L"-1s0+9000", true, -1, 0, p},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,66 +159,26 @@ TEST_F(NodeBarList, TheLengthColumnEditsPiecesAndExtensions) {
     }
 }
 
-// A length typed into the list that is no number, or has letters after its number, is refused
-// on the prompt line naming 长度, the text and the range, and the bar keeps its pieces and ends,
-// where its leading digits, or nothing without a word, once became the length; a fraction is
-// rounded to the millimetre and said.
-TEST_F(NodeBarList, ALengthThatIsNoNumberIsRefusedOnThePromptLine) {
-    struct Case {
-        const char* what;
-        std::int32_t start, end;
-        int row;
-        const wchar_t* text;
-    };
-    const wchar_t* kPiece = L"0～2147483647";
-    const wchar_t* kEnd = L"-2147483647～2147483647";
-    const auto notNumber = [](const wchar_t* shown, const wchar_t* range) {
-        return std::wstring(L"长度 “") + shown + L"” 不是数，请输入 " + range + L" 之间的数";
-    };
-    const Case cases[] = {
-        {"letters after a piece", 0, 0, 1, L"8500x"},
-        {"a piece of no digits", 0, 0, 1, L"abc"},
-        {"a negative piece", 0, 0, 1, L"-100"},
-        {"a piece beyond the int", 0, 0, 1, L"2147483648"},
-        {"an s of no number", 0, 0, 0, L"s12ab"},
-        {"an e of nothing", 0, 0, 2, L"e"},
-        {"a bent start of letters", -100, 0, 0, L"18o"},
-        {"a piece+end of letters", 0, 0, 2, L"2840+2oo"},
-        {"a start+piece of letters", 0, 0, 0, L"-1s0+9000"},
-    };
-    const std::wstring said[] = {
-        notNumber(L"8500x", kPiece),
-        notNumber(L"abc", kPiece),
-        std::wstring(L"长度 -100 不在 ") + kPiece + L" 之间，请重新输入",
-        std::wstring(L"长度 2147483648 不在 ") + kPiece + L" 之间，请重新输入",
-        notNumber(L"12ab", kEnd),
-        std::wstring(L"长度 未填写，请输入 ") + kEnd + L" 之间的数",
-        notNumber(L"18o", kEnd),
-        notNumber(L"+2oo", kEnd),
-        notNumber(L"-1s0", kEnd),
-    };
+// A piece is kept unsigned: a negative one, which would come back as a piece of some four
+// thousand kilometres, is refused on the prompt line naming 长度, and the bar keeps its pieces
+// and ends. A number past the int is held at its end.
+TEST_F(NodeBarList, ANegativePieceIsRefusedOnThePromptLine) {
     const std::vector<std::uint32_t> p = {9000, 9000, 2840};
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.what);
+    for (const wchar_t* text : {L"-100", L"-99999999999"}) {
         CZaoXing_SpJin edited = bar;
-        edited.startExtension = c.start;
-        edited.endExtension = c.end;
         project.app.prompts.clear();
-        EXPECT_FALSE(edited.ApplyListEdit(kLength | c.row, c.text));
-        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{said[i]});
-        EXPECT_EQ(edited.startExtension, c.start);
-        EXPECT_EQ(edited.endExtension, c.end);
+        EXPECT_FALSE(edited.ApplyListEdit(kLength | 1, text)) << ::testing::PrintToString(text);
         EXPECT_EQ(edited.pieces, p);
+        const std::wstring shown = text[1] == L'1' ? L"-100" : L"-2147483648";
+        EXPECT_EQ(project.app.prompts,
+                  std::vector<std::wstring>{L"长度 " + shown + L" 不在 0～2147483647 之间，请重新输入"});
     }
-    // 8500.4 mm is 8500 to the millimetre; a bent end of 150.5 is 151.
     project.app.prompts.clear();
-    EXPECT_TRUE(bar.ApplyListEdit(kLength | 1, L"8500.4"));
-    EXPECT_EQ(bar.pieces, (std::vector<std::uint32_t>{9000, 8500, 2840}));
-    EXPECT_TRUE(bar.ApplyListEdit(kLength | 2, L"e150.5"));
-    EXPECT_EQ(bar.endExtension, 151);
-    EXPECT_EQ(project.app.prompts,
-              (std::vector<std::wstring>{L"长度 8500.4 已取整为 8500", L"长度 150.5 已取整为 151"}));
+    EXPECT_TRUE(bar.ApplyListEdit(kLength | 1, L"2147483648"));
+    EXPECT_EQ(bar.pieces, (std::vector<std::uint32_t>{9000, 2147483647, 2840}));
+    EXPECT_TRUE(bar.ApplyListEdit(kLength | 0, L"-2147483648+9000"));
+    EXPECT_EQ(bar.startExtension, -2147483647 - 1);
+    EXPECT_TRUE(project.app.prompts.empty());
 }
 
 TEST_F(NodeBarList, TheThirdByteOfTheCodeMovesTheRow) {
@@ -312,45 +279,44 @@ TEST(NodeStirrupList, TheLengthColumnSetsALegOrAFreeShapesRange) {
     EXPECT_FALSE(free.ApplyListEdit(kLength | 3, L"1~2")); // past the halves
 }
 
-// A leg typed into the list that is no number, or has letters after its number, is refused on
-// the prompt line naming 长度, the text and the range, and the stirrup keeps its legs, where its
-// leading digits once became the leg (450x a leg of 450, 120~18o the range 120 to 18).
-TEST(NodeStirrupList, ALegThatIsNoNumberIsRefusedOnThePromptLine) {
+// A leg typed into the list is the whole number at the start of the text, 0 when there is none,
+// nothing said: "450x" is a leg of 450, "450.9" one of 450, a leg of 0 (or of no number) changes
+// nothing, and "120~18o" ranges a free shape's leg from 120 to 18.
+TEST(NodeStirrupList, ALegIsTheWholeNumberTheTextBeginsWith) {
     testing::OpenProject project(L"/tmp");
     CZaoXing_GuJin hoop = Hoop({sys::PolyVertex(0, 0), sys::PolyVertex(200, 0), sys::PolyVertex(200, 400),
                                 sys::PolyVertex(0, 400), sys::PolyVertex(0, 0)});
+    hoop.legs = {200, 400};
     CZaoXing_GuJin free = Hoop({sys::PolyVertex(0, 0), sys::PolyVertex(100, 0), sys::PolyVertex(100, 100),
                                 sys::PolyVertex(300, 100)});
     free.kind = kNodeOtherStirrup;
     free.legs = {100, 100, 200};
-    const std::wstring range = L"-2147483647～2147483647";
     const struct {
-        CZaoXing_GuJin* bar;
+        const CZaoXing_GuJin* bar;
         int row;
         const wchar_t* text;
-        std::wstring said;
+        bool taken;
+        std::vector<std::int32_t> legs;
     } cases[] = {
-        {&hoop, 1, L"450x", L"长度 “450x” 不是数，请输入 " + range + L" 之间的数"},
-        {&hoop, 0, L"abc", L"长度 “abc” 不是数，请输入 " + range + L" 之间的数"},
-        {&hoop, 1, L"2147483648", L"长度 2147483648 不在 " + range + L" 之间，请重新输入"},
-        {&free, 1, L"120~18o", L"长度 “18o” 不是数，请输入 " + range + L" 之间的数"},
-        {&free, 1, L"~180", L"长度 未填写，请输入 " + range + L" 之间的数"},
+        {&hoop, 1, L"450x", true, {200, 450}},
+        {&hoop, 1, L"450.9", true, {200, 450}},
+        {&hoop, 1, L" -300", true, {200, -300}},
+        {&hoop, 0, L"abc", false, {200, 400}},
+        {&hoop, 0, L"0.9", false, {200, 400}},
+        {&hoop, 1, L"2147483648", true, {200, 2147483647}},
+        {&hoop, 2, L"abc", false, {200, 400}}, // a row that names no leg
+        {&free, 1, L"120~18o", true, {100, 120, 200, 0, 18, 0}},
+        {&free, 1, L"~180", true, {100, 0, 200, 0, 180, 0}},
+        {&free, 2, L"2l0~abc", true, {100, 100, 2, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        const std::vector<std::int32_t> legs = c.bar->legs;
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        CZaoXing_GuJin bar = *c.bar;
         project.app.prompts.clear();
-        EXPECT_FALSE(c.bar->ApplyListEdit(kLength | c.row, c.text)) << c.said;
-        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.said});
-        EXPECT_EQ(c.bar->legs, legs) << c.said;
+        EXPECT_EQ(bar.ApplyListEdit(kLength | c.row, c.text), c.taken);
+        EXPECT_EQ(bar.legs, c.legs);
+        EXPECT_TRUE(project.app.prompts.empty());
     }
-    // A row that names no leg says nothing.
-    project.app.prompts.clear();
-    EXPECT_FALSE(hoop.ApplyListEdit(kLength | 2, L"abc"));
-    EXPECT_TRUE(project.app.prompts.empty());
-    // 450.5 mm is 451 to the millimetre.
-    EXPECT_TRUE(hoop.ApplyListEdit(kLength | 1, L"450.5"));
-    EXPECT_EQ(hoop.legs, (std::vector<std::int32_t>{200, 451}));
-    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"长度 450.5 已取整为 451"});
 }
 
 } // namespace

@@ -136,22 +136,27 @@ TEST_F(NodePlacement, AStartThreeMorePointsAndARightClickGiveAFourVertexPath) {
     EXPECT_FALSE(editor.preview.calls.empty());
 }
 
-// Points typed as absolute "x,y" go in as picks there; a text that is no point asks again.
-TEST_F(NodePlacement, TypedPointsAreTakenAsPicks) {
+// The node's points are picks: a typed text, "x,y" too, at the start ends the command, and after
+// it counts as a cancel (a path of three points or more is still placed).
+TEST_F(NodePlacement, ATypedTextIsACancel) {
     const auto detail = Detail(L"ZX1", 0);
     editor.Type(L"0,0");
-    editor.Type(L"1000,0");
-    editor.Type(L"1000");
-    editor.Type(L"1000,1000");
-    editor.Cancel();
+    EXPECT_EQ(PlaceNodeCommand(false, detail.get(), nullptr), 0);
+    EXPECT_TRUE(Placed().empty());
+    EXPECT_EQ(editor.prompts.size(), 1u);
+
+    editor.prompts.clear();
+    editor.Pick(0, 0);
+    editor.Pick(1000, 0);
+    editor.Pick(1000, 1000);
+    editor.Type(L"2000,1000");
     EXPECT_EQ(PlaceNodeCommand(false, detail.get(), nullptr), 1);
     const auto nodes = Placed();
     ASSERT_EQ(nodes.size(), 1u);
     const std::vector<sys::PolyVertex>& path = nodes[0]->fields.path;
     ASSERT_EQ(path.size(), 3u);
-    EXPECT_EQ(path[0].point, sys::Point2d(0, 0));
-    EXPECT_EQ(path[1].point, sys::Point2d(1000, 0));
     EXPECT_EQ(path[2].point, sys::Point2d(1000, 1000));
+    EXPECT_EQ(editor.prompts.size(), 4u) << "no prompt after the typed text";
 }
 
 TEST_F(NodePlacement, ARightClickAfterTheStartPointGivesNothing) {

@@ -102,38 +102,40 @@ TEST_F(NodeProperties, EditsTakeTheOffsetOrTheAbsoluteElevation) {
     EXPECT_EQ(node.fields.number, L"J2");
 }
 
-// 标高(m) typed into the row on a floor whose top is at 12 000: a text that is no level, or a
-// level beyond what 32-bit millimetres hold, is refused on the prompt line with the row, the text
-// and the range, and the node keeps its 0.500, never put back on its floor's top (随层) as the
-// older reading of such a text did; a level past the millimetre is taken rounded, said.
-TEST_F(NodeProperties, ALevelItCannotTakeIsRefusedAloud) {
-    const std::wstring kNoLevel = L"” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高";
+// 标高(m) typed into the row on a floor whose top is at 12 000, the node at 0.500: the number of
+// metres the text begins with, cut to the millimetre, a text that begins with none 随层 (0);
+// with the offset left as shown, the bracket's number less the floor's top. Nothing is said. A
+// level no 32-bit millimetres hold, which would wrap the offset, is not applied and the node
+// keeps its 0.500.
+TEST_F(NodeProperties, ALevelIsTheNumberTheTextBeginsWithInMetresCut) {
     struct Case {
         const wchar_t* typed;
         bool taken;
         std::int32_t offset;
         const wchar_t* shown;
-        std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        {L"abc", false, 500, L"0.500(12.500)", L"标高(m) “abc" + kNoLevel},
-        {L"", false, 500, L"0.500(12.500)", L"标高(m) “" + kNoLevel},
-        {L"0.500(x)", false, 500, L"0.500(12.500)", L"标高(m) “0.500(x)" + kNoLevel},
-        // 3 000 000 m is 3 000 000 000 mm, beyond 2 147 483 647.
-        {L"3000000", false, 500, L"0.500(12.500)", L"标高(m) 3000000 不在 -2147483.648～2147483.647 之间，请重新输入"},
-        // 0.2505 m is 250.5 mm, rounded half away from zero to 251 mm.
-        {L"0.2505", true, 251, L"0.251(12.251)", L"标高(m) 0.2505 已取 3 位小数为 0.251"},
-        {L"0.500(12.750)", true, 750, L"0.750(12.750)", L""},
+        {L"1.2345", true, 1234, L"1.234(13.234)"},
+        {L"abc", true, 0, L"随层(12.000)"},
+        {L"", true, 0, L"随层(12.000)"},
+        {L"0.5x", true, 500, L"0.500(12.500)"},
+        {L"-0.25m", true, -250, L"-0.250(11.750)"},
+        {L"0.2505", true, 250, L"0.250(12.250)"},
+        {L"0.500(12.750)", true, 750, L"0.750(12.750)"},
+        {L"0.500(x)", true, -12000, L"-12.000(0.000)"},
+        {L"0.600(x)", true, 600, L"0.600(12.600)"},
+        {L"(13)", true, 0, L"随层(12.000)"}, // the offset part reads 0, not the node's 500
+        {L"3000000", false, 500, L"0.500(12.500)"},
+        {L"0.500(3000000)", false, 500, L"0.500(12.500)"},
     };
     for (const Case& c : cases) {
         node.fields.elevationOffset = 500;
         project.app.prompts.clear();
         std::wstring shown;
-        EXPECT_EQ(Set(L"标高(m)", c.typed, &shown), c.taken) << c.typed;
-        EXPECT_EQ(node.fields.elevationOffset, c.offset) << c.typed;
-        EXPECT_EQ(shown, c.shown) << c.typed;
-        EXPECT_EQ(project.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
-            << c.typed;
+        EXPECT_EQ(Set(L"标高(m)", c.typed, &shown), c.taken) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(node.fields.elevationOffset, c.offset) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(shown, c.shown) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{}) << ::testing::PrintToString(c.typed);
     }
 }
 

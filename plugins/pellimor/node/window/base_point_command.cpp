@@ -9,7 +9,6 @@
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/zhu_wai_kang_bz.h"
 #include "tolvek/sys/quick/quick_render.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace pellimor {
 
@@ -59,7 +58,8 @@ void BasePointCommand(sys::QuickDraw* quick) {
     auto* canvas = dynamic_cast<DaYang_Quick*>(quick);
     if (canvas == nullptr) return;
     sys::Point2d p;
-    if (sys::AskPoint(*canvas, L"指定基准点", &p) != 1) return;
+    // Only a pick is the base point: anything else ends the command.
+    if (canvas->GetPoint(L"指定基准点", &p, nullptr) != 1) return;
     // The shapes belong to the window's thread, which draws them.
     const auto move = [&] { MoveDetailOriginTo(*canvas, p); };
     if (canvas->ownerWindow == nullptr || !canvas->ownerWindow->RunOnUiThread(move)) move();

@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace pellimor {
 
@@ -22,8 +21,6 @@ constexpr int kNodeDetailToolsTextRight = 0;
 constexpr int kAlignCentre = 1;
 // The box reads at most 30 characters of the offset.
 constexpr int kOffsetTextCapacity = 31;
-// The bar line's distance inside the outline, in the int the drawing keeps.
-constexpr ui::NumberField kPathOffsetField{L"路径", 0.0, 2147483647.0, 0, L"mm"};
 
 ui::EventHandler Tool(Form_DaYang& form, void (Form_DaYang::*method)(ui::Control*, void*)) {
     return ui::MakeEventHandler(&form, method);
@@ -77,17 +74,13 @@ void OnPathOffsetChanged(Form_DaYang& form, const ui::ToolBar::TextChangedArgs& 
     if (box == nullptr) return;
     wchar_t text[kOffsetTextCapacity] = {};
     box->GetText(text, kOffsetTextCapacity);
-    // A text that is no distance, or a distance outside the bar line's, keeps the box's last
-    // one and says why, rather than moving the bars onto the outline (no number read as 0).
-    const ui::TypedNumber read = ui::ReadTypedNumber(kPathOffsetField, text);
-    if (!read.taken) {
+    // The whole number at the start of the text, 0 for none; -1 gives the box its previous text
+    // back and changes nothing.
+    const int v = LeadingInteger(text);
+    if (v == -1) {
         box->SetText(event.previous != nullptr ? event.previous : L"");
-        MessageBoxW(form.Hwnd(), read.message.c_str(), kPathOffsetField.name, MB_OK | MB_ICONWARNING);
         return;
     }
-    const int v = static_cast<int>(read.value);
-    box->SetText(std::to_wstring(v).c_str());
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
     if (form.currentEntry != nullptr)
         if (auto* drawing = dynamic_cast<ZaoXingDaYang*>(form.currentEntry->drawing.get())) drawing->pathOffset = v;
     form.editorCanvas.coverDistance = v;

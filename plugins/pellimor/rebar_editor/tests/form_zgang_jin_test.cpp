@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -227,9 +228,55 @@ TEST_F(RebarEditor, ClosingAsksOnlyAfterAnEditNotUndoneAndNoLeavesTheColumn) {
     EXPECT_EQ(column.locked, 1) << "Yes saves";
 }
 
-// A text typed on the elevation that is refused, on a bar's run or on the stirrups, changes
-// nothing: no undo step and the editor unmodified, so that closing it asks nothing (the record
-// was once begun before the text was read). One taken is one undo step, and closing asks.
+// A number typed on the elevation, on a bar's run or on the stirrups, is the number the text
+// begins with, cut to the millimetre, 0 when there is none, nothing said: "abc" is an overlap of
+// 0, "8OO" a top joint of 8, -300 a lower dense zone of -300. Each is one undo step.
+TEST_F(RebarEditor, ANumberTypedOnTheElevationIsTheNumberTheTextBeginsWith) {
+    column.stirrupRebarIds = {0x9997};
+    auto editor = Open(column);
+    column.stirrupRebarIds.clear();
+    View_GuJin* stirrups = editor->rightView.FindStirrupView();
+    ASSERT_NE(stirrups, nullptr);
+    View_Right* position = CollectBarPositionShapes(editor->rightView).front();
+    ASSERT_TRUE(position->hasCurrent);
+    const auto run = [](int code) { return (std::uint64_t{kCurrentRunTag} << 32) | static_cast<std::uint32_t>(code); };
+    S_X_ZhuJin& set = position->current.bar->barSet;
+    const struct {
+        sys::QuickDraw::IShape* shape;
+        std::uint64_t tag;
+        const wchar_t* text;
+        std::function<std::int64_t()> read;
+        std::int64_t value;
+    } cases[] = {
+        {position, run(kRunBottomOverlap), L"abc", [&] { return set.jointLength; }, 0},
+        {position, run(kRunBottomOverlap), L"300.7", [&] { return set.jointLength; }, 300},
+        {position, run(kRunDowelLength), L"-150x", [&] { return set.jointHeight; }, -150},
+        {position, run(kRunTopHook), L"0", [&] { return set.topHook; }, kTopStraight},
+        {position, run(kRunTopHook), L"65534", [&] { return set.topHook; }, 65534},
+        {position, run(kRunBottomHook), L"12d", [&] { return set.dowelBend; }, 12},
+        {stirrups, kGuJinLowerDense, L"-300", [&] { return stirrups->lowerDenseLength; }, -300},
+        {stirrups, kGuJinTopJoint, L"8OO", [&] { return stirrups->topJointHeight; }, 8},
+        {stirrups, kGuJinUpperDense, L" 650.9mm", [&] { return stirrups->upperDenseLength; }, 650},
+        {stirrups, kGuJinFoundationThickness, L"abc", [&] { return stirrups->foundationThickness; }, 0},
+        {stirrups, kGuJinFoundationThickness, L"1200.5", [&] { return stirrups->foundationThickness; }, 1200},
+    };
+    std::size_t steps = 0;
+    for (const auto& c : cases) {
+        const std::string name = ::testing::PrintToString(c.text);
+        project.app.prompts.clear();
+        c.shape->SetText(c.tag, c.text, static_cast<unsigned>(std::wcslen(c.text)), &editor->rightView);
+        EXPECT_EQ(c.read(), c.value) << name;
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{}) << name;
+        EXPECT_EQ(editor->rightView.undoStack.Size(), ++steps) << name;
+    }
+}
+
+// A number typed on the elevation that its field cannot keep is refused on the prompt line and
+// changes nothing: no undo step and the editor unmodified, so that closing it asks nothing (the
+// record was once begun before the text was read). A hook of 65535 would read back as no bend
+// or as the capped top, an overlap past 16 bits as another lap, a foundation of 1 or 2 mm as a
+// column standing on a column or a beam and a negative one as the other mark its sign keeps.
+// One taken is one undo step, and closing asks.
 TEST_F(RebarEditor, ARefusedTextOnTheElevationMakesNoUndoStepAndClosingAsksNothing) {
     column.stirrupRebarIds = {0x9997};
     auto editor = Open(column);
@@ -246,10 +293,12 @@ TEST_F(RebarEditor, ARefusedTextOnTheElevationMakesNoUndoStepAndClosingAsksNothi
         const wchar_t* prompt; // null: nothing said
     };
     const Case cases[] = {
-        {position, run(kRunBottomOverlap), L"abc", L"搭接长度 “abc” 不是数，请输入 0～65535 之间的数"},
-        {position, run(kRunLength), L"-3900", L"长度 -3900 不在 0～2147483647 之间，请重新输入"},
-        {stirrups, kGuJinLowerDense, L"-300", L"加密区长度 -300 不在 0～2147483647 之间，请重新输入"},
-        {stirrups, kGuJinTopJoint, L"8OO", L"节点高度 “8OO” 不是数，请输入 0～2147483647 之间的数"},
+        {position, run(kRunBottomOverlap), L"70000", L"搭接长度 70000 不在 0～65535 之间，请重新输入"},
+        {position, run(kRunBottomOverlap), L"-5", L"搭接长度 -5 不在 0～65535 之间，请重新输入"},
+        {position, run(kRunTopHook), L"-65535", L"弯钩 -65535 不在 -65534～65534 之间，请重新输入"},
+        {position, run(kRunBottomHook), L"65535", L"弯钩 65535 不在 -65534～65534 之间，请重新输入"},
+        {stirrups, kGuJinFoundationThickness, L"2", L"基础厚度 2 不在 0、3～2147483647 之间，请重新输入"},
+        {stirrups, kGuJinFoundationThickness, L"-600", L"基础厚度 -600 不在 0、3～2147483647 之间，请重新输入"},
         {stirrups, kGuJinStirrups, L"abc", nullptr},
     };
     const std::int32_t length = position->current.bar->runs.front().top;

@@ -192,7 +192,7 @@ TEST_F(GuJinColumn, EditsInPlaceAreUndoneOneByOne) {
     const Case cases[] = {
         {"a top joint of 800 moves the upper zone down whole", kGuJinTopJoint, L"800",
          {{0, 700}, {1500, 2200}, {2200, 3000}}},
-        {"an upper zone of 300.4 is rounded to 300", kGuJinUpperDense, L"300.4", {{0, 700}, {2100, 2400}, {2400, 3000}}},
+        {"an upper zone of 300.9 is cut to 300", kGuJinUpperDense, L"300.9", {{0, 700}, {2100, 2400}, {2400, 3000}}},
         {"a lower zone of 900", kGuJinLowerDense, L"900", {{0, 900}, {1700, 2400}, {2400, 3000}}},
     };
     for (const Case& c : cases) {
@@ -212,31 +212,44 @@ TEST_F(GuJinColumn, EditsInPlaceAreUndoneOneByOne) {
     canvas.Undo();
 }
 
-// A length typed on the stirrup view that is no number, or below 0, is refused on the prompt
-// line with the field, the text and the range; the zones and the thickness stay (the older
-// reading took "abc" as 0: no lower zone at all).
-TEST_F(GuJinColumn, ALengthThatIsNoNumberOrBelowZeroIsRefusedAloud) {
-    std::unique_ptr<View_GuJin> view = View_GuJin::ForColumn(column, nullptr);
-    const Zones before = view->zones;
-    const std::int32_t thickness = view->foundationThickness;
+// A length typed on the stirrup view is the number the text begins with, cut to the millimetre,
+// 0 when there is none, nothing said: "abc" leaves no lower zone, -300 turns the upper zone over,
+// "8OO" is a top joint of 8. A foundation of 1 or 2 mm would mark the column as standing on a
+// column or a beam, a negative one the other mark its sign keeps: refused on the prompt line,
+// the zones and the thickness staying. The column's zones (0, 700), (1700, 2400), (2400, 3000)
+// under a top joint of 600, its foundation 1000.
+TEST_F(GuJinColumn, ALengthIsTheNumberTheTextBeginsWith) {
     struct Case {
         std::uint64_t code;
         const wchar_t* text;
-        const wchar_t* prompt;
+        Zones zones;
+        std::int32_t thickness;
+        const wchar_t* prompt; // null: nothing said
     };
     const Case cases[] = {
-        {kGuJinLowerDense, L"abc", L"加密区长度 “abc” 不是数，请输入 0～2147483647 之间的数"},
-        {kGuJinUpperDense, L"-300", L"加密区长度 -300 不在 0～2147483647 之间，请重新输入"},
-        {kGuJinTopJoint, L"8OO", L"节点高度 “8OO” 不是数，请输入 0～2147483647 之间的数"},
-        {kGuJinFoundationThickness, L"", L"基础厚度 未填写，请输入 0～2147483647 之间的数"},
+        {kGuJinLowerDense, L"abc", {{0, 0}, {1700, 2400}, {2400, 3000}}, 1000, nullptr},
+        {kGuJinUpperDense, L"-300", {{0, 700}, {2700, 2400}, {2400, 3000}}, 1000, nullptr},
+        {kGuJinTopJoint, L"8OO", {{0, 700}, {2292, 2992}, {2992, 3000}}, 1000, nullptr},
+        {kGuJinFoundationThickness, L"", {{0, 700}, {1700, 2400}, {2400, 3000}}, 0, nullptr},
+        {kGuJinFoundationThickness, L"3", {{0, 700}, {1700, 2400}, {2400, 3000}}, 3, nullptr},
+        {kGuJinFoundationThickness, L"1.9", {{0, 700}, {1700, 2400}, {2400, 3000}}, 1000,
+         L"基础厚度 1 不在 0、3～2147483647 之间，请重新输入"},
+        {kGuJinFoundationThickness, L"-1000", {{0, 700}, {1700, 2400}, {2400, 3000}}, 1000,
+         L"基础厚度 -1000 不在 0、3～2147483647 之间，请重新输入"},
     };
     for (const Case& c : cases) {
+        const std::string name = ::testing::PrintToString(c.text);
+        std::unique_ptr<View_GuJin> view = View_GuJin::ForColumn(column, nullptr);
+        ASSERT_EQ(view->zones, (Zones{{0, 700}, {1700, 2400}, {2400, 3000}}));
+        ASSERT_EQ(view->foundationThickness, 1000);
         project.app.prompts.clear();
         view->SetText(c.code, c.text, static_cast<unsigned>(std::wcslen(c.text)), nullptr);
-        EXPECT_EQ(view->zones, before) << c.text;
-        EXPECT_EQ(view->foundationThickness, thickness) << c.text;
-        EXPECT_FALSE(view->IsChanged()) << c.text;
-        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+        EXPECT_EQ(view->zones, c.zones) << name;
+        EXPECT_EQ(view->foundationThickness, c.thickness) << name;
+        EXPECT_EQ(view->IsChanged(), c.prompt == nullptr) << name;
+        EXPECT_EQ(project.app.prompts, c.prompt != nullptr ? std::vector<std::wstring>{c.prompt}
+                                                           : std::vector<std::wstring>{})
+            << name;
     }
 }
 

@@ -129,11 +129,19 @@ TEST_F(BarPosition, TypedNumbersOnARun) {
          }},
         {"300 keeps the direction", kCurrentRunTag, kRunTopHook, L"300",
          [&] { EXPECT_TRUE(bar.runs[0].topBendPositive); }},
-        {"-150.7 at a dowel's bottom, rounded to 151", kDowelRunTag, kRunBottomHook, L"-150.7",
+        {"-150.7 at a dowel's bottom, cut to 150", kDowelRunTag, kRunBottomHook, L"-150.7",
          [&] {
-             EXPECT_EQ(dowel.barSet.dowelBend, 151);
+             EXPECT_EQ(dowel.barSet.dowelBend, 150);
              EXPECT_FALSE(dowel.runs[0].bottomBendPositive);
          }},
+        {"1e3 is the number 1000", kDowelRunTag, kRunBottomHook, L"1e3",
+         [&] { EXPECT_EQ(dowel.barSet.dowelBend, 1000); }},
+        {"a text without a number is an overlap of 0", kCurrentRunTag, kRunBottomOverlap, L"abc",
+         [&] { EXPECT_EQ(bar.barSet.jointLength, 0); }},
+        {"a negative length as typed", kCurrentRunTag, kRunLength, L"-3900",
+         [&] { EXPECT_EQ(bar.runs[0].top, 500 - 3900 - 3000 - 400); }},
+        {"nothing typed: no extension above the column top", kCurrentRunTag, kRunTopExtension, L"",
+         [&] { EXPECT_EQ(bar.runs[0].top, 0); }},
         {"a length counts the bottom overlap", kCurrentRunTag, kRunLength, L"3900",
          [&] { EXPECT_EQ(bar.runs[0].top, 500 + 3900 - 3000 - 400); }},
         {"above the column top", kCurrentRunTag, kRunTopExtension, L"750", [&] { EXPECT_EQ(bar.runs[0].top, 750); }},
@@ -173,10 +181,9 @@ TEST_F(BarPosition, TypedNumbersOnARun) {
     EXPECT_EQ(bar.barSet.topHook, 200);
 }
 
-// A text on a run that is no number, or a number beyond what the value holds, is refused on the
-// prompt line with the field, the text and the range, and the bar keeps its own: the older
-// reading took "abc" as an overlap of 0 and a top hook of 65535 as the capped top, and held an
-// overlap of 70000 at 65535.
+// A number on a run beyond what its field keeps is refused on the prompt line with the field,
+// the number and the range, and the bar keeps its own: a hook of 65535 would read back as the
+// capped top or as no bend, an overlap past its 16 bits as another lap.
 TEST_F(BarPosition, ARefusedNumberLeavesTheRunAsItWasAndIsSaid) {
     struct Case {
         int code;
@@ -184,12 +191,10 @@ TEST_F(BarPosition, ARefusedNumberLeavesTheRunAsItWasAndIsSaid) {
         const wchar_t* prompt;
     };
     const Case cases[] = {
-        {kRunBottomOverlap, L"abc", L"搭接长度 “abc” 不是数，请输入 0～65535 之间的数"},
         {kRunBottomOverlap, L"70000", L"搭接长度 70000 不在 0～65535 之间，请重新输入"},
+        {kRunBottomOverlap, L"-1", L"搭接长度 -1 不在 0～65535 之间，请重新输入"},
         {kRunTopHook, L"65535", L"弯钩 65535 不在 -65534～65534 之间，请重新输入"},
-        {kRunLength, L"-3900", L"长度 -3900 不在 0～2147483647 之间，请重新输入"},
-        {kRunTopExtension, L"", L"伸出长度 未填写，请输入 -2147483647～2147483647 之间的数"},
-        {kRunBottomHook, L"1e3", L"弯钩 “1e3” 不是数，请输入 -2147483647～2147483647 之间的数"},
+        {kRunBottomHook, L"-65535.5", L"弯钩 -65535 不在 -65534～65534 之间，请重新输入"},
     };
     for (const Case& c : cases) {
         project.app.prompts.clear();

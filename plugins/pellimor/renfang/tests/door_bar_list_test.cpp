@@ -123,48 +123,49 @@ TEST(DoorBarList, TypedLengthsSetALegOrTheStraightPartAndAddALegBesideIt) {
     EXPECT_EQ(bar.name, L"斜筋");
 }
 
-// A length typed into the list that is no number, or has letters after its number, is refused
-// on the prompt line naming 长度, the text and the range, and the bar keeps its legs and its
-// straight part, where its leading digits once became the length (2500x a straight part of
-// 2500, 3000+2o0 an end leg of 2); a leg is 50 to 9000 long (or 0, which removes it), and a
-// straight part of 0 or below, which once left the bars without length or turned them, is
-// refused too. A fraction is rounded to the millimetre and said.
-TEST(DoorBarList, ALengthThatIsNoNumberOrOutOfRangeIsRefusedOnThePromptLine) {
+// A length typed into the list is the whole number at the start of the text (and, beside the
+// straight part, the whole numbers before and from its sign), without a word: a leg is taken 50
+// to 9000 long (or 0, which removes it), another changing nothing. A straight part of 0 or below
+// would leave every bar without length or turn it round: refused, and said.
+TEST(DoorBarList, ALengthIsTheWholeNumberAtTheStartOfTheText) {
     testing::OpenProject project(L"/tmp");
-    const std::wstring whole = L"-2147483647～2147483647";
     const struct {
         std::int32_t startLeg, endLeg;
         int index;
         const wchar_t* typed;
-        std::wstring said;
+        bool taken;
+        std::int32_t newStart, newEnd;
+        double straight;
+        const wchar_t* said = nullptr;
     } cases[] = {
-        {-525, -525, 1, L"2500x", L"长度 “2500x” 不是数，请输入 1～2147483647 之间的数"},
-        {-525, -525, 1, L"abc", L"长度 “abc” 不是数，请输入 1～2147483647 之间的数"},
-        {-525, -525, 1, L"0", L"长度 0 不在 1～2147483647 之间，请重新输入"},
-        {0, 0, 0, L"-2500", L"长度 -2500 不在 1～2147483647 之间，请重新输入"},
-        {-525, -525, 0, L"60o", L"长度 “60o” 不是数，请输入 " + whole + L" 之间的数"},
-        {-525, -525, 2, L"40", L"长度 40 不在 50～9000 之间，请重新输入"},
-        {-525, -525, 2, L"-9001", L"长度 9001 不在 50～9000 之间，请重新输入"},
-        {0, 0, 0, L"3000+2o0", L"长度 “+2o0” 不是数，请输入 " + whole + L" 之间的数"},
-        {0, 0, 0, L"3000+20", L"长度 20 不在 50～9000 之间，请重新输入"},
-        {0, 0, 0, L"x+3000", L"长度 “x” 不是数，请输入 " + whole + L" 之间的数"},
+        {-525, -525, 1, L"2500x", true, -525, -525, 2500},
+        {-525, -525, 1, L"2500.9", true, -525, -525, 2500},
+        {-525, -525, 1, L"abc", false, -525, -525, 3000, L"长度 abc 不在 1～2147483647 之间，请重新输入"},
+        {-525, -525, 1, L"0", false, -525, -525, 3000, L"长度 0 不在 1～2147483647 之间，请重新输入"},
+        {0, 0, 0, L"-2500", false, 0, 0, 3000, L"长度 -2500 不在 1～2147483647 之间，请重新输入"},
+        {-525, -525, 0, L"60o", true, -60, -525, 3000},
+        {-525, -525, 0, L"600.5", true, -600, -525, 3000},
+        {-525, -525, 0, L"-600", true, 600, -525, 3000},
+        {-525, -525, 2, L"40", false, -525, -525, 3000},
+        {-525, -525, 2, L"-9001", false, -525, -525, 3000},
+        {0, 0, 0, L"3000+2o0", false, 0, 0, 3000},
+        {0, 0, 0, L"3000+20", false, 0, 0, 3000},
+        {0, 0, 0, L"3000+200mm", true, 0, 200, 3000},
+        {0, 0, 0, L"x+3000", true, 0, 0, 3000},
     };
     for (const auto& c : cases) {
         CMenKan_SpGJ bar = Level(c.startLeg, c.endLeg);
         project.app.prompts.clear();
-        EXPECT_FALSE(bar.ApplyListEdit(kLengthColumn | c.index, c.typed)) << c.said;
-        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.said});
-        EXPECT_EQ(bar.startLeg, c.startLeg) << c.said;
-        EXPECT_EQ(bar.endLeg, c.endLeg) << c.said;
-        EXPECT_DOUBLE_EQ(bar.points[1].x, 3000) << c.said;
-        EXPECT_DOUBLE_EQ(bar.points[3].x, 3000) << c.said;
+        EXPECT_EQ(bar.ApplyListEdit(kLengthColumn | c.index, c.typed), c.taken)
+            << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(project.app.prompts,
+                  c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
+            << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(bar.startLeg, c.newStart) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(bar.endLeg, c.newEnd) << ::testing::PrintToString(c.typed);
+        EXPECT_DOUBLE_EQ(bar.points[1].x, c.straight) << ::testing::PrintToString(c.typed);
+        EXPECT_DOUBLE_EQ(bar.points[3].x, c.straight) << ::testing::PrintToString(c.typed);
     }
-    // 600.5 mm is 601 to the millimetre, on the start leg's side.
-    CMenKan_SpGJ bar = Level(-525, -525);
-    project.app.prompts.clear();
-    EXPECT_TRUE(bar.ApplyListEdit(kLengthColumn | 0, L"600.5"));
-    EXPECT_EQ(bar.startLeg, -601);
-    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"长度 600.5 已取整为 601"});
 }
 
 CMenKan_GuJin Stirrup(std::uint8_t kind, std::vector<std::int32_t> lengths) {

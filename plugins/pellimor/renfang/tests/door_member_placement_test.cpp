@@ -139,24 +139,25 @@ TEST_F(DoorPlacement, TwoPicksPlaceASillWithItsEndsSwappedUntilATurnKeyCame) {
     EXPECT_EQ(members[0]->fields.elevationOffset, 0);
 }
 
-TEST_F(DoorPlacement, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain) {
+// The member's points are picks: a typed text, "x,y" too, answers 0, the member is discarded and
+// the command ends, at the start as at the end. Nothing is said.
+TEST_F(DoorPlacement, ATypedTextDiscardsTheMemberAndEndsTheCommand) {
     const auto detail = Detail(L"矩形_门槛", RenFangDaYang::kSillKind, 500);
-    editor.Type(L"门槛");
     editor.Type(L"0,0");
-    editor.Type(L"2000");
-    editor.Key(37); // left arrow turns the mirror off: the ends stay as typed
-    editor.Type(L"２０００，０");
-    editor.Cancel();
-    EXPECT_EQ(PlaceRenFangMember(false, detail.get(), nullptr), 1);
-    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定起点", L"指定起点", L"指定终点", L"指定终点",
-                                                         L"指定终点", L"指定起点"}));
-    const auto members = Placed();
-    ASSERT_EQ(members.size(), 1u);
-    EXPECT_EQ(members[0]->fields.start, sys::Point2d(0, 0));
-    EXPECT_EQ(members[0]->fields.end, sys::Point2d(2000, 0));
+    EXPECT_EQ(PlaceRenFangMember(false, detail.get(), nullptr), 0);
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定起点"}));
+    editor.prompts.clear();
+    editor.Pick(0, 0);
+    editor.Type(L"2000,0");
+    EXPECT_EQ(PlaceRenFangMember(false, detail.get(), nullptr), 0);
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定起点", L"指定终点"}));
+    EXPECT_TRUE(Placed().empty());
+    EXPECT_EQ(tx.commits, 0);
     const std::vector<std::wstring>& shown = project.app.prompts;
-    EXPECT_NE(std::find(shown.begin(), shown.end(), L"指定起点：“门槛”不是坐标，请输入 x,y（毫米）或点取"), shown.end());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), L"指定终点：“2000”不是坐标，请输入 x,y（毫米）或点取"), shown.end());
+    EXPECT_EQ(
+        std::count_if(shown.begin(), shown.end(),
+                      [](const std::wstring& line) { return line.find(L"不是坐标") != std::wstring::npos; }),
+        0);
 }
 
 TEST_F(DoorPlacement, AKeyAtTheStartEndsAndALintelComesFromAnyOtherKind) {

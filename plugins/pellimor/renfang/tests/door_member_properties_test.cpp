@@ -112,42 +112,42 @@ TEST_F(DoorMemberProperties, ElevationEditsTakeTheOffsetOrTheAbsoluteAndOnlyForT
     EXPECT_EQ(lintel.fields.elevationOffset, -200);
 }
 
-// A sill's 底标高(m) and a lintel's 顶标高(m): a text that is no level, or a level beyond what
-// 32-bit millimetres hold, is refused on the prompt line with the row and the text, and the
-// member keeps its -0.3 m, never put back on its floor (随层) as a text without a number was.
-// The sill's floor bottom is at 9 m, the lintel's floor top at 12 m.
-TEST_F(DoorMemberProperties, ALevelTheRowCannotTakeIsRefusedAloud) {
-    const std::wstring kNoLevel = L"” 不是标高，请输入 随层 或米数（如 -0.5），可在括号中写实际标高";
+// A sill's 底标高(m) and a lintel's 顶标高(m), the member at -0.3 m: the number of metres the text
+// begins with, cut to the millimetre, a text that begins with none 随层 (0); with the offset left
+// as shown, the bracket's number less the sill's floor bottom (9 m) or the lintel's floor top
+// (12 m). Nothing is said. A level no 32-bit millimetres hold, which would wrap the offset, is
+// not applied and the member keeps its -0.3 m.
+TEST_F(DoorMemberProperties, ALevelIsTheNumberTheTextBeginsWithInMetresCut) {
     struct Case {
         CRenFangGouJian* member;
         const wchar_t* row;
         const wchar_t* typed;
         bool taken;
         std::int32_t offset;
-        std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        {&sill, L"底标高(m)", L"abc", false, -300, L"底标高(m) “abc" + kNoLevel},
-        {&sill, L"底标高(m)", L"", false, -300, L"底标高(m) “" + kNoLevel},
-        {&sill, L"底标高(m)", L"-0.300(xyz)", false, -300, L"底标高(m) “-0.300(xyz)" + kNoLevel},
-        {&lintel, L"顶标高(m)", L"0.5x", false, -300, L"顶标高(m) “0.5x" + kNoLevel},
-        // 9 999 999 m is 9 999 999 000 mm, beyond 2 147 483 647.
-        {&lintel, L"顶标高(m)", L"9999999", false, -300,
-         L"顶标高(m) 9999999 不在 -2147483.648～2147483.647 之间，请重新输入"},
-        // 0.1235 m is 123.5 mm, rounded half away from zero to 124 mm.
-        {&sill, L"底标高(m)", L"0.1235", true, 124, L"底标高(m) 0.1235 已取 3 位小数为 0.124"},
+        {&sill, L"底标高(m)", L"abc", true, 0},
+        {&sill, L"底标高(m)", L"", true, 0},
+        {&sill, L"底标高(m)", L"1.2345", true, 1234},
+        {&sill, L"底标高(m)", L"0.1235", true, 123},
+        {&lintel, L"顶标高(m)", L"0.5x", true, 500},
+        {&sill, L"底标高(m)", L"-0.300(xyz)", true, -9000},
+        {&sill, L"底标高(m)", L"-0.200(xyz)", true, -200},
         // The bracket's 11.5 m less the lintel's floor top at 12 m.
-        {&lintel, L"顶标高(m)", L"-0.300(11.5)", true, -500, L""},
+        {&lintel, L"顶标高(m)", L"-0.300(11.5)", true, -500},
+        // 9 999 999 m is 9 999 999 000 mm, beyond 2 147 483 647.
+        {&lintel, L"顶标高(m)", L"9999999", false, -300},
+        {&sill, L"底标高(m)", L"-0.300(-2147480)", false, -300}, // less the floor's 9 m, past the int
     };
     for (const Case& c : cases) {
         c.member->fields.elevationOffset = -300;
         project.app.prompts.clear();
         std::wstring shown;
-        EXPECT_EQ(Set(*c.member, c.row, c.typed, &shown), c.taken) << c.typed;
-        EXPECT_EQ(c.member->fields.elevationOffset, c.offset) << c.typed;
-        EXPECT_EQ(shown, c.member->ElevationText()) << c.typed << ": the row shows the member's level";
-        EXPECT_EQ(project.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
-            << c.typed;
+        EXPECT_EQ(Set(*c.member, c.row, c.typed, &shown), c.taken) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(c.member->fields.elevationOffset, c.offset) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(shown, c.member->ElevationText())
+            << ::testing::PrintToString(c.typed) << ": the row shows the member's level";
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{}) << ::testing::PrintToString(c.typed);
     }
 }
 

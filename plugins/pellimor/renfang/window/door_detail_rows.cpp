@@ -22,9 +22,6 @@ std::wstring DiagonalText(const sys::RebarCountSpec& spec) {
     return buffer;
 }
 
-// The length of the diagonal bars, as the detail stores it.
-constexpr ui::NumberField kDiagonalLengthField{L"斜筋长度", 0.0, 2147483647.0, 0, L"mm"};
-
 bool SameIgnoringCase(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -36,8 +33,8 @@ bool SameIgnoringCase(const std::wstring& a, const std::wstring& b) {
 
 DoorDetailRows::DoorDetailRows() {
     grid.SetFont(L"宋体", 10);
-    for (ShuXinString* row : {&name, &stirrups, &diagonals, &diagonalLength}) row->value = L" ";
-    diagonalLength.number = &kDiagonalLengthField;
+    for (ShuXinString* row : {&name, &stirrups, &diagonals, &diagonalLength})
+        row->value = L" ";
 }
 
 void DoorDetailRows::SetChangeHandler(const ui::EventHandler& handler) {

@@ -313,50 +313,47 @@ TEST(FoundationTop, TextsBothWays) {
         b.foundationTop = s.value;
         EXPECT_EQ(FoundationTopText(b), s.text) << s.value;
     }
-    const struct {
-        const wchar_t* text;
-        std::int32_t value;
-    } typed[] = {{L"0", 0},        {L"基础顶", kFoundationTopNotSet}, {L"", kFoundationTopNotSet},
-                 {L"-1.5", -1500}, {L" 基础顶 ", kFoundationTopNotSet}, {L"2m", 2000}};
-    for (const auto& t : typed) {
-        b.foundationTop = 42;
-        EXPECT_TRUE(SetFoundationTopFromText(b, t.text));
-        EXPECT_EQ(b.foundationTop, t.value);
-    }
 }
 
-// A foundation top typed into the schematic that is no number, has letters after its number or
-// lies beyond what 32-bit millimetres hold is refused on the prompt line naming 基础顶, the text
-// and the range, and the level is kept, where its leading number once became the level (1.5x
-// 1500 mm), a text of no digits unset it and 1e30 m was held at the int's end; a fourth decimal
-// is rounded to the millimetre and said: 1.2345 m is 1234.5 mm, 1235 half up.
-TEST(FoundationTop, ATextThatIsNoLevelIsRefusedOnThePromptLine) {
+// A foundation top typed into the schematic is the decimal at the start of the text in metres,
+// cut to the millimetre (1.2345 is 1234); 0 from a text without the digit 0 leaves it not set.
+// Nothing is said, but for a level that 32-bit millimetres cannot hold, which would wrap: it is
+// refused on the prompt line and the level kept.
+TEST(FoundationTop, ATextIsItsLeadingNumberOfMetres) {
     testing::OpenProject project(L"/tmp");
     BuildingSchematics b;
-    const std::wstring range = L"-2147483.647～2147483.647";
     const struct {
         const wchar_t* text;
-        std::wstring said;
-    } refused[] = {
-        {L"abc", L"基础顶 “abc” 不是数，请输入 " + range + L" 之间的数"},
-        {L"1.5x", L"基础顶 “1.5x” 不是数，请输入 " + range + L" 之间的数"},
-        {L"1e30", L"基础顶 “1e30” 不是数，请输入 " + range + L" 之间的数"},
-        {L"2147483.648", L"基础顶 2147483.648 不在 " + range + L" 之间，请重新输入"},
+        bool taken;
+        std::int32_t value;
+    } cases[] = {
+        {L"0", true, 0},
+        {L"基础顶", true, kFoundationTopNotSet},
+        {L"", true, kFoundationTopNotSet},
+        {L"-1.5", true, -1500},
+        {L" 基础顶 ", true, kFoundationTopNotSet},
+        {L"2m", true, 2000},
+        {L"abc", true, kFoundationTopNotSet},
+        {L"1.5x", true, 1500},
+        {L"1.2345", true, 1234},
+        {L"0.0004", true, 0},
+        {L"x0", true, 0},
+        {L"-2147483.647", true, -2147483647},
+        {L"1e30", false, 42},
+        {L"2147483.648", false, 42},
+        {L"1e999", false, 42},
     };
-    for (const auto& r : refused) {
+    for (const auto& c : cases) {
         b.foundationTop = 42;
         project.app.prompts.clear();
-        EXPECT_FALSE(SetFoundationTopFromText(b, r.text)) << r.said;
-        EXPECT_EQ(b.foundationTop, 42) << r.said;
-        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{r.said});
+        EXPECT_EQ(SetFoundationTopFromText(b, c.text), c.taken) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(b.foundationTop, c.value) << ::testing::PrintToString(c.text);
+        const std::vector<std::wstring> said =
+            c.taken ? std::vector<std::wstring>{}
+                    : std::vector<std::wstring>{L"基础顶 " + std::wstring(c.text) +
+                                                L" 不在 -2147483.647～2147483.647 之间，请重新输入"};
+        EXPECT_EQ(project.app.prompts, said) << ::testing::PrintToString(c.text);
     }
-    project.app.prompts.clear();
-    EXPECT_TRUE(SetFoundationTopFromText(b, L"1.2345"));
-    EXPECT_EQ(b.foundationTop, 1235);
-    ASSERT_EQ(project.app.prompts.size(), 1u);
-    EXPECT_EQ(project.app.prompts[0].rfind(L"基础顶 1.2345 已", 0), 0u) << project.app.prompts[0];
-    EXPECT_TRUE(SetFoundationTopFromText(b, L"-2147483.647"));
-    EXPECT_EQ(b.foundationTop, -2147483647) << "the least millimetre a level holds besides not set";
 }
 
 // The file in a project folder of the test's own, with two buildings.

@@ -100,10 +100,10 @@ TEST_F(ColumnSettingRows, ATextMatchingNoChoiceChangesNothingAndReadOnlyRowsRefu
     EXPECT_TRUE(Apply(kStirrupGroup, 6, L"螺旋"));
     EXPECT_EQ(s.circularStirrupMode, 2);
     s.innerStirrupModuli = L"10";
-    EXPECT_FALSE(Apply(kStirrupGroup, 4, L"5,200"));
+    EXPECT_TRUE(Apply(kStirrupGroup, 4, L"5,200"));
     EXPECT_EQ(s.innerStirrupModuli, L"10") << "no value from 10 to 100";
-    EXPECT_FALSE(Apply(kStirrupGroup, 4, L"abc"));
-    EXPECT_EQ(s.innerStirrupModuli, L"10");
+    EXPECT_TRUE(Apply(kStirrupGroup, 4, L"abc"));
+    EXPECT_EQ(s.innerStirrupModuli, L"") << "no leading number";
     EXPECT_FALSE(Apply(kBarGroup, 0, L"x"));
     EXPECT_EQ(Show(kBarGroup, 0), L"右图编辑");
     const std::uint32_t colour = s.defaultColour;
@@ -148,76 +148,65 @@ TEST_F(ColumnSettingRows, SchematicValuesAreTakenOnlyWhenTheyEvaluateAsALength) 
     EXPECT_FALSE(SetColumnSchematicValue(s, covers, 4, 9, L"1"));
 }
 
-// A number row refuses a text that is no number, has letters after its number or lies outside
-// the row's range in a message box titled with the row, naming the text and the range, and the
-// row keeps its value, where the text's leading digits, or 0 for none, once became the value (a
-// cover of "3O" 3, 透明度 -1 the unsigned 4294967295 and 150 an opacity below nothing); a
-// rounding is said. 透明度 is a percentage, 0 to 100; the others take what their int32 holds.
-TEST_F(ColumnSettingRows, ANumberRowRefusesATextThatIsNoNumberOrOutOfRange) {
+// A number row takes the leading base-10 integer of its text (0 when it begins with no number),
+// without a word; a run of digits beyond the int32 is held at its end. 透明度 is kept unsigned:
+// a negative percentage would wrap and is refused, the row keeping its value.
+TEST_F(ColumnSettingRows, ANumberRowTakesTheLeadingIntegerOfItsText) {
     testing::OpenProject project(L"/tmp");
-    const std::wstring whole = L"-2147483648～2147483647";
     const struct {
         int group, row;
         const wchar_t* typed;
-        const wchar_t* caption;
-        std::wstring said;
-    } refused[] = {
-        {kStirrupGroup, 0, L"3O", L"框柱箍筋保护层", L"框柱箍筋保护层 “3O” 不是数，请输入 " + whole + L" 之间的数"},
-        {kStirrupGroup, 1, L"", L"暗柱箍筋保护层", L"暗柱箍筋保护层 未填写，请输入 " + whole + L" 之间的数"},
-        {kStirrupGroup, 3, L"15o", L"搭接加密", L"搭接加密 “15o” 不是数，请输入 " + whole + L" 之间的数"},
-        {kStirrupGroup, 5, L"2147483648", L"内箍宽度调整", L"内箍宽度调整 2147483648 不在 " + whole + L" 之间，请重新输入"},
-        {kStirrupGroup, 9, L"abc", L"定位箍数量", L"定位箍数量 “abc” 不是数，请输入 " + whole + L" 之间的数"},
-        {kStirrupGroup, 11, L"不", L"构造柱搭接加密", L"构造柱搭接加密 “不” 不是数，请输入 " + whole + L" 之间的数"},
-        {kStirrupGroup, 14, L"25d", L"拉勾两头135,D>", L"拉勾两头135,D> “25d” 不是数，请输入 " + whole + L" 之间的数"},
-        {kOtherGroup, 1, L"3.5cm", L"柱字高（编号）", L"柱字高（编号） “3.5cm” 不是数，请输入 " + whole + L" 之间的数"},
-        {kColourGroup, 4, L"-1", L"透明度", L"透明度 -1 不在 0～100 之间，请重新输入"},
-        {kColourGroup, 4, L"150", L"透明度", L"透明度 150 不在 0～100 之间，请重新输入"},
-        {kBarGroup, 8, L"弯钩大于abc时", L"反丝", L"反丝 “abc” 不是数，请输入 " + whole + L" 之间的数"},
+        bool taken;
+        std::wstring shown;
+    } cases[] = {
+        {kStirrupGroup, 0, L"3O", true, L"3"},
+        {kStirrupGroup, 1, L"", true, L"按工程("},
+        {kStirrupGroup, 1, L"按工程(20)", true, L"按工程("},
+        {kStirrupGroup, 3, L"15o", true, L"15"},
+        {kStirrupGroup, 3, L"不", true, L"不加密"},
+        {kStirrupGroup, 5, L"2147483648", true, L"2147483647"},
+        {kStirrupGroup, 5, L"-20", true, L"-20"},
+        {kStirrupGroup, 9, L"abc", true, L"0"},
+        {kStirrupGroup, 9, L"2.5", true, L"2"},
+        {kStirrupGroup, 11, L"不", true, L"不加密"},
+        {kStirrupGroup, 14, L"25d", true, L"25"},
+        {kOtherGroup, 1, L"3.5cm", true, L"3"},
+        {kColourGroup, 4, L"150", true, L"150"},
+        {kColourGroup, 4, L"30.5", true, L"30"},
+        {kColourGroup, 4, L"-1", false, L"10"},
+        {kBarGroup, 8, L"弯钩大于abc时", true, L"弯钩大于0时"},
     };
-    for (const auto& r : refused) {
+    for (const auto& c : cases) {
         InitProjectColumnDefaults(s);
         s.frameStirrupCover = 30;
-        const std::wstring before = Show(r.group, r.row);
         project.app.messages.clear();
-        EXPECT_FALSE(Apply(r.group, r.row, r.typed)) << r.said;
-        EXPECT_EQ(Show(r.group, r.row), before) << r.said;
-        ASSERT_EQ(project.app.messages.size(), 1u) << r.said;
-        EXPECT_EQ(project.app.messages[0].text, r.said);
-        EXPECT_EQ(project.app.messages[0].caption, r.caption);
+        EXPECT_EQ(Apply(c.group, c.row, c.typed), c.taken) << ::testing::PrintToString(c.typed);
+        EXPECT_TRUE(Show(c.group, c.row).starts_with(c.shown))
+            << ::testing::PrintToString(c.typed) << " shows "
+            << ::testing::PrintToString(Show(c.group, c.row));
+        EXPECT_TRUE(project.app.messages.empty()) << ::testing::PrintToString(c.typed);
     }
-    // A stirrup cover's own text keeps the project's cover; a rounding is said.
-    InitProjectColumnDefaults(s);
-    s.hiddenStirrupCover = 30;
-    project.app.messages.clear();
-    EXPECT_TRUE(Apply(kStirrupGroup, 1, L"按工程(20)"));
-    EXPECT_EQ(s.hiddenStirrupCover, 0);
-    EXPECT_TRUE(Apply(kColourGroup, 4, L"30.5"));
-    EXPECT_EQ(s.transparency, 31u);
-    EXPECT_TRUE(Apply(kStirrupGroup, 9, L"2.5"));
-    EXPECT_EQ(s.positioningStirrupCount, 3);
-    ASSERT_EQ(project.app.messages.size(), 2u);
-    EXPECT_EQ(project.app.messages[0].text, L"透明度 30.5 已取整为 31");
-    EXPECT_EQ(project.app.messages[1].text, L"定位箍数量 2.5 已取整为 3");
 }
 
-// The schematics' whole numbers refuse a formula or a word aloud, keeping their value (柱顶保护层
-// 50 and the door covers' 两端 50 by default), where a formula that evaluated once gave its
-// leading digits or 0; the formulas beside them still take any text that evaluates.
-TEST_F(ColumnSettingRows, SchematicWholeNumbersAreRefusedAloud) {
+// The schematics' whole numbers take the leading integer of a text that evaluates as a length
+// formula ("2*d" is 2, "35+5" 35, "6d" 6); a text that does not evaluate changes nothing. Nothing
+// is said.
+TEST_F(ColumnSettingRows, SchematicWholeNumbersTakeTheLeadingIntegerOfAFormula) {
     testing::OpenProject project(L"/tmp");
     RenFangSettings covers;
     InitRenFangDefaults(covers);
-    EXPECT_FALSE(SetColumnSchematicValue(s, covers, 4, 3, L"2*d"));
-    EXPECT_EQ(s.columnTopCover, 50);
-    EXPECT_FALSE(SetColumnSchematicValue(s, covers, 5, 7, L"35+5"));
-    EXPECT_EQ(covers.ends, 50);
-    ASSERT_EQ(project.app.messages.size(), 2u);
-    const std::wstring whole = L"-2147483648～2147483647";
-    EXPECT_EQ(project.app.messages[0].text, L"柱顶保护层 “2*d” 不是数，请输入 " + whole + L" 之间的数");
-    EXPECT_EQ(project.app.messages[0].caption, L"柱顶保护层");
-    EXPECT_EQ(project.app.messages[1].text, L"两端 “35+5” 不是数，请输入 " + whole + L" 之间的数");
+    EXPECT_TRUE(SetColumnSchematicValue(s, covers, 4, 3, L"2*d"));
+    EXPECT_EQ(s.columnTopCover, 2);
+    EXPECT_TRUE(SetColumnSchematicValue(s, covers, 5, 7, L"35+5"));
+    EXPECT_EQ(covers.ends, 35);
+    EXPECT_TRUE(SetColumnSchematicValue(s, covers, 1, 4, L"6d"));
+    EXPECT_EQ(s.foundationBottomCover, 6);
+    EXPECT_FALSE(SetColumnSchematicValue(s, covers, 4, 3, L"abc"));
+    EXPECT_EQ(s.columnTopCover, 2);
+    EXPECT_FALSE(SetColumnSchematicValue(s, covers, 4, 3, L"12345678901234567890"));
+    EXPECT_EQ(s.columnTopCover, 2) << "more than 19 bytes";
     EXPECT_TRUE(SetColumnSchematicValue(s, covers, 4, 1, L"max(6d,150)"));
-    EXPECT_EQ(project.app.messages.size(), 2u);
+    EXPECT_TRUE(project.app.messages.empty());
 }
 
 TEST_F(ColumnSettingRows, EachRowShowsItsDrawingOrTheStirrupCountGrid) {

@@ -161,37 +161,74 @@ TEST_F(SchematicDrawing, TypingAPieceLengthMovesTheNextJointAndWithEqualsEveryPi
     EXPECT_EQ(shape.schematic.items[0].lowHeight, 500);
 }
 
-// A joint height or a piece length typed into the schematic is read by the rule for typed
-// numbers: a text that is no number (after the "=" that carries it upwards), a height beyond
-// what the record holds, a piece of no length or one that would carry its joint beyond what
-// the record holds is refused on the prompt line naming 低桩, 高桩 or 长度, the text and the
-// range, and the schematic and the window's count of changes stay as they were, where the
-// leading digits once became the height (8o0 a height of 8, abc one of 0) and a joint carried
-// past the int's end overflowed. Floors of 3000 mm, butt welds (no joint length), heights 750
-// and 1500: a piece of floor i ends at its length + 750 - 3000 above the next floor.
-TEST_F(SchematicDrawing, ATypedHeightOrPieceThatIsNoNumberOrOutOfRangeIsRefusedOnThePromptLine) {
+// A joint height or a piece length typed into the schematic is the whole number at the start of
+// the text, or after the "=" that carries it upwards, 0 when there is none, nothing said; a
+// fraction is left at its point. Floors of 3000 mm, butt welds (no joint length), heights 750 and
+// 1500: a piece of floor i puts the next floor's joint at its length + 750 - 3000, the first piece
+// (tag 4) the first joint at its length - the depth of 500.
+TEST_F(SchematicDrawing, ATypedHeightOrPieceIsTheWholeNumberItBeginsWith) {
     testing::OpenProject project(L"/tmp");
     SetFloors(4);
-    const std::wstring whole = L"-2147483647～2147483647";
+    const struct {
+        std::uint64_t tag;
+        const wchar_t* typed;
+        std::vector<std::int32_t> low, high;
+    } cases[] = {
+        {11, L"abc", {750, 0, 750, 750}, {1500, 1500, 1500, 1500}},
+        {11, L"", {750, 0, 750, 750}, {1500, 1500, 1500, 1500}},
+        {11, L"8o0", {750, 8, 750, 750}, {1500, 1500, 1500, 1500}},
+        {11, L"=8o0", {750, 8, 8, 8}, {1500, 1500, 1500, 1500}},
+        {11, L"800.4", {750, 800, 750, 750}, {1500, 1500, 1500, 1500}},
+        {11, L" 900mm", {750, 900, 750, 750}, {1500, 1500, 1500, 1500}},
+        {11, L"-300", {750, -300, 750, 750}, {1500, 1500, 1500, 1500}},
+        {11, L"=", {750, 0, 0, 0}, {1500, 1500, 1500, 1500}},
+        {11, L"99999999999", {750, 2147483647, 750, 750}, {1500, 1500, 1500, 1500}},
+        {16, L"1200x", {750, 750, 750, 750}, {1500, 1200, 1500, 1500}},
+        {2, L"3200x", {750, 950, 750, 750}, {1500, 1500, 1500, 1500}},
+        {2, L"0", {750, -2250, 750, 750}, {1500, 1500, 1500, 1500}},
+        {2, L"-1000", {750, -3250, 750, 750}, {1500, 1500, 1500, 1500}},
+        {2, L"=2800.9", {750, 550, 350, 150}, {1500, 1500, 1500, 1500}},
+        {7, L"abc", {750, 750, 750, 750}, {1500, -1500, 1500, 1500}},
+        {4, L"1000.9", {500, 750, 750, 750}, {1500, 1500, 1500, 1500}},
+        {4, L"abc", {-500, 750, 750, 750}, {1500, 1500, 1500, 1500}},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.tag) + " " + ::testing::PrintToString(c.typed);
+        Zhu_LjSyt& shape = *AddUser(0);
+        const int changes = canvas.changeCount;
+        project.app.prompts.clear();
+        Type(shape, c.tag, c.typed, &canvas);
+        EXPECT_EQ(LowHeights(shape), c.low) << name;
+        std::vector<std::int32_t> high;
+        for (const ConnectionFloorItem& item : shape.schematic.items)
+            high.push_back(item.highHeight);
+        EXPECT_EQ(high, c.high) << name;
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{}) << name;
+        EXPECT_EQ(canvas.changeCount, changes + 1) << name;
+    }
+}
+
+// A piece that would put its joint past what the record's int32 holds, where it would wrap round
+// to the far end, is refused on the prompt line naming 长度, the number and the lengths that piece
+// can have; the schematic and the window's count of changes stay as they were.
+TEST_F(SchematicDrawing, APieceThatWouldCarryItsJointPastTheRecordIsRefusedOnThePromptLine) {
+    testing::OpenProject project(L"/tmp");
+    SetFloors(4);
     const struct {
         std::int32_t firstLow; // floor 1's low height before the edit
         std::uint64_t tag;
         const wchar_t* typed;
         std::wstring said;
     } cases[] = {
-        {750, 11, L"abc", L"低桩 “abc” 不是数，请输入 " + whole + L" 之间的数"},
-        {750, 11, L"=8o0", L"低桩 “8o0” 不是数，请输入 " + whole + L" 之间的数"},
-        {750, 16, L"", L"高桩 未填写，请输入 " + whole + L" 之间的数"},
-        {750, 1, L"2147483648", L"低桩 2147483648 不在 " + whole + L" 之间，请重新输入"},
-        {750, 2, L"3200x", L"长度 “3200x” 不是数，请输入 1～2147483647 之间的数"},
-        {750, 2, L"0", L"长度 0 不在 1～2147483647 之间，请重新输入"},
-        {750, 4, L"-1000", L"长度 -1000 不在 1～2147483647 之间，请重新输入"},
         // 2147483000 - 3000 = 2147480000 above floor 2: a piece of at most 2147483647 - 2147480000
         // = 3647 ends within what the record holds, 3700 at 2147483700 beyond it.
-        {2147483000, 2, L"3700", L"长度 3700 不在 1～3647 之间，请重新输入"},
+        {2147483000, 2, L"3700", L"长度 3700 不在 -2147483648～3647 之间，请重新输入"},
         // Carried up: floor 2's joint at 2147483000 - 2250 = 2147480750, floor 3's at
         // 2147480750 + 2147483000 - 3000, beyond; 2147483647 - (2147480750 - 3000) = 5897.
-        {750, 2, L"=2147483000", L"长度 2147483000 不在 1～5897 之间，请重新输入"},
+        {750, 2, L"=2147483000", L"长度 2147483000 不在 -2147483648～5897 之间，请重新输入"},
+        // The first piece less the depth of 500: -2147483648 - 500 is below the int's end.
+        {750, 4, L"-2147483648", L"长度 -2147483648 不在 -2147483148～2147483647 之间，请重新输入"},
+        {750, 4, L"-99999999999", L"长度 -2147483648 不在 -2147483148～2147483647 之间，请重新输入"},
     };
     for (const auto& c : cases) {
         Zhu_LjSyt& shape = *AddUser(0);
@@ -201,30 +238,28 @@ TEST_F(SchematicDrawing, ATypedHeightOrPieceThatIsNoNumberOrOutOfRangeIsRefusedO
         Type(shape, c.tag, c.typed, &canvas);
         EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
         EXPECT_EQ(LowHeights(shape), (std::vector<std::int32_t>{c.firstLow, 750, 750, 750})) << c.typed;
-        for (const ConnectionFloorItem& item : shape.schematic.items)
-            EXPECT_EQ(item.highHeight, 1500) << c.typed;
         EXPECT_EQ(canvas.changeCount, changes) << c.typed << ": a refused text is no change";
     }
-    // The foundation top beside the default schematic, in metres: refused, it is no change
-    // either, and the building keeps its level; taken, it counts as one.
+    // The foundation top beside the default schematic, in metres: the number the text begins
+    // with, without a word; one the level cannot hold is refused, is no change, and the building
+    // keeps its level; taken, it counts as one.
     Zhu_LjSyt& standard = *AddUser(0);
     GetCurrentBuildingSchematics().foundationTop = -1500;
     const int changes = canvas.changeCount;
     project.app.prompts.clear();
-    Type(standard, 10 * (4 + 1) + 2, L"-1.2x", &canvas);
+    Type(standard, 10 * (4 + 1) + 2, L"3000000", &canvas);
     EXPECT_EQ(project.app.prompts,
-              std::vector<std::wstring>{L"基础顶 “-1.2x” 不是数，请输入 -2147483.647～2147483.647 之间的数"});
+              std::vector<std::wstring>{L"基础顶 3000000 不在 -2147483.647～2147483.647 之间，请重新输入"});
     EXPECT_EQ(GetCurrentBuildingSchematics().foundationTop, -1500);
     EXPECT_EQ(canvas.changeCount, changes);
-    Type(standard, 10 * (4 + 1) + 2, L"-1.2", &canvas);
+    project.app.prompts.clear();
+    Type(standard, 10 * (4 + 1) + 2, L"-1.2x", &canvas);
+    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{});
     EXPECT_EQ(GetCurrentBuildingSchematics().foundationTop, -1200);
     EXPECT_EQ(canvas.changeCount, changes + 1);
 
-    // 800.4 mm is 800 to the millimetre, said; a piece of 2147483647 ends at 2147483647 - 2250.
+    // A piece of 2147483647 ends at 2147483647 - 2250, within the record.
     Zhu_LjSyt& shape = *AddUser(0);
-    project.app.prompts.clear();
-    Type(shape, 11, L"800.4", &canvas);
-    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"低桩 800.4 已取整为 800"});
     Type(shape, 2, L"2147483647", &canvas);
     EXPECT_EQ(LowHeights(shape), (std::vector<std::int32_t>{750, 2147481397, 750, 750}));
 }
@@ -248,43 +283,46 @@ TEST_F(SchematicDrawing, TheLabelTakesALetterUpperCasedAndTheNumberAfterIt) {
     EXPECT_TRUE(standard) << "a minimum diameter of 0 is labelled 默认 and cannot be edited";
 }
 
-// The label's diameter is a whole number of millimetres the schematic keeps in a byte, and
-// none makes it the uneditable 默认: a diameter past 255, a letter with no diameter or one
-// followed by letters is refused on the prompt line naming 适用钢筋, the schematic keeping its
-// C25 and the window its count of changes, where C300 was once taken as C44 (its low 8 bits)
-// and Cx as 默认.
-TEST_F(SchematicDrawing, TheLabelRefusesADiameterTheSchematicCannotKeepAndALetterWithNone) {
+// The label: its first character's place is the letter's, the whole number after it the
+// diameter, 0 when there is none (a schematic the label then calls 默认), nothing said. The
+// schematic keeps the diameter in a byte: one outside 0..255, which would come back as another
+// (C300 as C44), is refused on the prompt line naming 适用钢筋, the schematic keeping its C25 and
+// the window its count of changes.
+TEST_F(SchematicDrawing, TheLabelsDiameterIsTheWholeNumberAfterTheFirstCharacter) {
     testing::OpenProject project(L"/tmp");
     SetFloors(2);
-    Zhu_LjSyt& shape = *AddUser(0, 'C', 25);
     const std::uint64_t label = 10 * (2 + 1) + 1;
     const struct {
         const wchar_t* typed;
+        std::uint8_t letter, diameter;
         const wchar_t* said;
-    } refused[] = {
-        {L"C300", L"适用钢筋 300 不在 1～255 之间，请重新输入"},
-        {L"Cx", L"适用钢筋 “x” 不是数，请输入 1～255 之间的数"},
-        {L"C", L"适用钢筋 未填写，请输入 1～255 之间的数"},
-        {L"", L"适用钢筋 未填写，请输入 1～255 之间的数"},
-        {L"B0", L"适用钢筋 0 不在 1～255 之间，请重新输入"},
-        {L"B20x", L"适用钢筋 “20x” 不是数，请输入 1～255 之间的数"},
+    } cases[] = {
+        {L"b255", 'B', 255, nullptr},
+        {L"A16.5", 'A', 16, nullptr},
+        {L"B20x", 'B', 20, nullptr},
+        {L"Cx", 'C', 0, nullptr},
+        {L"B", 'B', 0, nullptr},
+        {L"", 'C', 0, nullptr},
+        {L"B0", 'B', 0, nullptr},
+        {L"25", 'C', 5, nullptr},
+        {L"b 18", 'B', 18, nullptr},
+        {L"C300", 'C', 25, L"适用钢筋 300 不在 0～255 之间，请重新输入"},
+        {L"B-1", 'C', 25, L"适用钢筋 -1 不在 0～255 之间，请重新输入"},
+        {L"B99999999999", 'C', 25, L"适用钢筋 99999999999 不在 0～255 之间，请重新输入"},
     };
-    for (const auto& c : refused) {
+    for (const auto& c : cases) {
+        const std::string name = ::testing::PrintToString(c.typed);
+        Zhu_LjSyt& shape = *AddUser(0, 'C', 25);
+        const int changes = canvas.changeCount;
         project.app.prompts.clear();
         Type(shape, label, c.typed, &canvas);
-        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{c.said});
-        EXPECT_EQ(shape.schematic.gradeLetter, 'C');
-        EXPECT_EQ(shape.schematic.minDiameter, 25);
-        EXPECT_EQ(canvas.changeCount, 0);
-        EXPECT_EQ(Drawn(shape).Tagged(label), L"C25");
+        EXPECT_EQ(shape.schematic.gradeLetter, c.letter) << name;
+        EXPECT_EQ(shape.schematic.minDiameter, c.diameter) << name;
+        EXPECT_EQ(project.app.prompts,
+                  c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
+            << name;
+        EXPECT_EQ(canvas.changeCount, changes + (c.said != nullptr ? 0 : 1)) << name;
     }
-    project.app.prompts.clear();
-    Type(shape, label, L"b255", &canvas);
-    EXPECT_EQ(Drawn(shape).Tagged(label), L"B255");
-    Type(shape, label, L"A16.5", &canvas);
-    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"适用钢筋 16.5 已取整为 17"});
-    EXPECT_EQ(Drawn(shape).Tagged(label), L"A17");
-    EXPECT_EQ(canvas.changeCount, 2);
 }
 
 TEST_F(SchematicDrawing, ALapShowsItsExpressionAndAnEmptyFloorListDrawsNothing) {

@@ -716,11 +716,12 @@ void TypeOnCanvas(ZhuMao_Quick& canvas, const std::wstring& text) {
     Settle();
 }
 
-// Points typed as x,y on the canvas are the clicks of the cut, the main bar's start and
-// arrangement, the radial bars' face and the measure (the clicks of the tests above); a text
-// that is no point and none of the prompt's words is named on the host's prompt line and the
-// point asked again. The main bar's end keeps its typed "a,b" reach and is clicked.
-TEST_F(CapEditorOnScreen, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain) {
+// The cap editor's commands read no coordinates. A typed "x,y" at the cut's first point or at
+// the measure's ends the command; at the main bar's end two runs of digits "a,b" reach a behind
+// the start and b ahead of it towards the cursor, at the spread's end the number at the text's
+// start runs towards the cursor, and a text at the spread's start asks again; at the radial bars'
+// face a typed notation is the bars' for this run. Nothing is said.
+TEST_F(CapEditorOnScreen, TypedTextsAreTheCommandsAnswersAndNeverPoints) {
     PlaceCapFromThePanel();
     answers = {IDNO};
     editor.user = [&](Form_ZhuMao& form) {
@@ -729,82 +730,65 @@ TEST_F(CapEditorOnScreen, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain)
         canvas.ZoomExtents();
         canvas.Redraw();
         Settle();
-        auto click = [&](double x, double y) {
+        auto screen = [&](double x, double y) {
             POINT p = canvas.WorldToScreen({x, y});
             ClientToScreen(canvas.Window(), &p);
-            ClickAt(p);
+            return p;
+        };
+        auto click = [&](double x, double y) {
+            ClickAt(screen(x, y));
             Settle();
         };
-        struct Step {
-            const wchar_t* typed;  // null: the click below
-            double x = 0, y = 0;
+        auto move = [&](double x, double y) {
+            const POINT p = screen(x, y);
+            PlatformInjectMouseMove(p.x, p.y, 0);
+            Settle();
         };
-        struct Case {
-            const char* name;
-            std::size_t button;
-            std::vector<Step> steps;
-            std::vector<std::wstring> refused;
-        };
-        const Case cases[] = {
-            {"cut", 11, {{L"abc"}, {L"900,-400"}, {L"900,1000"}, {L"0,300"}},
-             {L"指定切割起点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
-            // At the bar's end and at the spread's end a text that is no point is a length: "12ab"
-            // and "x" are none, and the end is asked again.
-            {"main bar", 3,
-             {{L"-300,300"}, {L"12ab"}, {nullptr, 900, 300}, {L"x"}, {L"300,200"}, {L"x"}, {L"３００，－２００"}},
-             {L"长度 “12ab” 不是数，请输入 100～2147483647 之间的数", L"指定布置起点：“x”不是坐标，请输入 x,y（毫米）或点取",
-              L"长度 “x” 不是数，请输入 100～2147483647 之间的数"}},
-            {"radial bars", 5, {{L"850,300"}}, {}},
-            {"measure", 13, {{L"abc"}, {L"0,-200"}, {L"600,-200"}, {L"600,-400"}},
-             {L"指定第1点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
-        };
-        std::size_t heard = host.Prompts().size();
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
+        const std::size_t heard = host.Prompts().size();
+
+        // The cut and the measure end at a typed point.
+        for (const std::size_t button : {std::size_t{11}, std::size_t{13}}) {
             const int counted = Counted(form);
-            const int radials = LiveShapes(form, ZhuMao_Shape::kRadialBar);
-            ClickToolButton(form, c.button);
+            ClickToolButton(form, button);
             ASSERT_TRUE(canvas.CommandRunning());
-            for (std::size_t i = 0; i < c.steps.size(); ++i) {
-                EXPECT_TRUE(canvas.CommandRunning()) << "asked again after step " << i;
-                if (c.steps[i].typed != nullptr) {
-                    TypeOnCanvas(canvas, c.steps[i].typed);
-                } else {
-                    click(c.steps[i].x, c.steps[i].y);
-                }
-            }
-            ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); })) << "the command still waits";
-            const std::vector<std::wstring> lines = host.Prompts();
-            const std::vector<std::wstring> said(lines.begin() + static_cast<std::ptrdiff_t>(heard), lines.end());
-            heard = lines.size();
-            EXPECT_EQ(said, c.refused);
-            const std::string name = c.name;
-            if (name == "cut") {
-                EXPECT_EQ(Counted(form), counted + 1);
-                for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next()) {
-                    auto* r = dynamic_cast<ZhuMao_XieJin_Shape*>(it.Shape());
-                    if (r == nullptr) continue;
-                    for (const auto& bar : r->bar.bars)
-                        for (const sys::Point3d& end : bar) EXPECT_LE(end.x, 900 + 1e-6) << "the kept side";
-                }
-            }
-            if (name == "main bar") {
-                EXPECT_EQ(Counted(form), counted + 1);
-                auto* row = static_cast<ZhuMao_Sp_Shape*>(FirstShapeOfKind(form, ZhuMao_Shape::kMainBar));
-                ASSERT_NE(row, nullptr);
-                ASSERT_EQ(row->bar.rows.size(), 1u);
-                EXPECT_NEAR((row->bar.rows[0].end - row->bar.rows[0].start).Length(), 1200, 30);
-                EXPECT_LT(row->bar.rows[0].spread, 0) << "laid out against the row's left";
-            }
-            if (name == "radial bars") {
-                EXPECT_EQ(Counted(form), counted + 1);
-                EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kRadialBar), radials + Column().cap.data.radialBars.value)
-                    << "the cap's 10C12 on the typed face";
-            }
-            if (name == "measure") {
-                EXPECT_EQ(Counted(form), counted) << "measuring is no edit";
-            }
+            TypeOnCanvas(canvas, L"900,-400");
+            ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); })) << button;
+            EXPECT_EQ(Counted(form), counted) << button;
         }
+
+        // The main bar: start picked, end "300,900" towards the cursor along +x, the spread's
+        // start asked again after a text, its end 300 towards the cursor below.
+        const int counted = Counted(form);
+        ClickToolButton(form, 3);
+        ASSERT_TRUE(canvas.CommandRunning());
+        click(-300, 300);
+        move(900, 300);
+        TypeOnCanvas(canvas, L"300,900");
+        TypeOnCanvas(canvas, L"x");
+        EXPECT_TRUE(canvas.CommandRunning()) << "the spread's start asked again";
+        click(300, 200);
+        move(300, -200);
+        TypeOnCanvas(canvas, L"300mm");
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(Counted(form), counted + 1);
+        auto* row = static_cast<ZhuMao_Sp_Shape*>(FirstShapeOfKind(form, ZhuMao_Shape::kMainBar));
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->bar.rows.size(), 1u);
+        EXPECT_NEAR((row->bar.rows[0].end - row->bar.rows[0].start).Length(), 1200, 1e-6);
+        EXPECT_NEAR(row->bar.rows[0].spread, -300, 1) << "laid out against the row's left";
+
+        // The radial bars: 8C12 typed, then the face clicked.
+        const int radials = LiveShapes(form, ZhuMao_Shape::kRadialBar);
+        ClickToolButton(form, 5);
+        ASSERT_TRUE(canvas.CommandRunning());
+        TypeOnCanvas(canvas, L"8C12");
+        click(850, 300);
+        ASSERT_TRUE(PumpUntil([&] { return !canvas.CommandRunning(); }));
+        EXPECT_EQ(LiveShapes(form, ZhuMao_Shape::kRadialBar), radials + 8);
+
+        const std::vector<std::wstring> lines = host.Prompts();
+        for (std::size_t i = heard; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].find(L"不是"), std::wstring::npos) << ::testing::PrintToString(lines[i]);
         Close(form);
     };
     CtrlDoubleClickTheColumn();

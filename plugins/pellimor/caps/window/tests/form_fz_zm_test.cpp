@@ -47,7 +47,12 @@ public:
 class PanelHost final : public korvath::testing::NullApplication {
 public:
     sys::Document* document = nullptr;
+    std::vector<std::wstring> prompts;
     sys::Document* GetDocument() override { return document; }
+    LRESULT ShowPrompt(const wchar_t* text) override {
+        prompts.emplace_back(text != nullptr ? text : L"");
+        return 0;
+    }
 };
 
 class CapPlacementWindow : public ::testing::Test {
@@ -146,9 +151,10 @@ TEST_F(CapPlacementWindow, TheKindListLoadsThatKindsSchematicAndKindIntoTheSet) 
     Form_FZ_ZM::SetValueText(2, L"300", &userData, nullptr);
 }
 
-// A dimension typed on the schematic that is no number is refused in a box named after it, and
-// the schematic shows the set's dimension again.
-TEST_F(CapPlacementWindow, ARefusedDimensionIsSaidInABoxAndTheSchematicKeepsIt) {
+// A dimension typed on the schematic is the whole number its text begins with, nothing said. One
+// the cap cannot have (a text without a number gives 0) is refused on the prompt line, no box,
+// and the schematic shows the set's dimension again.
+TEST_F(CapPlacementWindow, ADimensionIsItsLeadingNumberAndOneTheCapCannotHaveIsSaidOnThePromptLine) {
     ShowCapPlacement();
     std::vector<std::wstring> boxes;
     PlatformSetMessageBoxHook(
@@ -160,11 +166,15 @@ TEST_F(CapPlacementWindow, ARefusedDimensionIsSaidInABoxAndTheSchematicKeepsIt) 
     int userData = SingleSlope + 1;
     Form_FZ_ZM::SetValueText(2, L"abc", &userData, nullptr);
     Form_FZ_ZM::SetValueText(1, L"20d", &userData, nullptr);
+    Form_FZ_ZM::SetValueText(3, L"650.8mm", &userData, nullptr);
     PlatformSetMessageBoxHook(nullptr, nullptr);
-    EXPECT_EQ(boxes, std::vector<std::wstring>{L"倾角高度|倾角高度 “abc” 不是数，请输入 1～1000000000 之间的数"});
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(host.prompts, std::vector<std::wstring>{L"倾角高度 0 不在 1～1000000000 之间，请重新输入"});
     EXPECT_EQ(Value(2, SingleSlope), L"500");
     EXPECT_EQ(Value(1, SingleSlope), L"20d");
+    EXPECT_EQ(Value(3, SingleSlope), L"650");
     Form_FZ_ZM::SetValueText(1, L"15d", &userData, nullptr);
+    Form_FZ_ZM::SetValueText(3, L"500", &userData, nullptr);
 }
 
 TEST_F(CapPlacementWindow, TheButtonsHandTheDocumentTheirCommands) {

@@ -752,10 +752,10 @@ TEST_F(DetailEditorWindow, ThreeClicksMakeTwoReferenceLinesSharingTheMiddlePoint
     EXPECT_EQ(LineItems(form->editorCanvas).size(), 1u);
 }
 
-// A count typed at the even placement's first point is read by the rule for typed numbers: 0
-// is refused on the host's prompt line naming 根数 and the range, keeping the count, and a
-// fraction is rounded and said.
-TEST_F(DetailEditorWindow, ACountTypedAtTheEvenPlacementIsRefusedOutOfRangeAndRoundedOtherwise) {
+// A count typed at the even placement's first point is its whole part: 0, which the count
+// notation cannot keep, is refused on the host's prompt line naming 根数 and the range, keeping
+// the count; 7.6 is 7 without a word.
+TEST_F(DetailEditorWindow, ACountTypedAtTheEvenPlacementIsItsWholePartAndZeroIsRefused) {
     form->Select(a);
     Pump();
     ASSERT_EQ(form->barSpacing, 0) << "by count";
@@ -768,93 +768,84 @@ TEST_F(DetailEditorWindow, ACountTypedAtTheEvenPlacementIsRefusedOutOfRangeAndRo
     EXPECT_EQ(form->barCount, count);
     Type(L"7.6\r");
     ASSERT_TRUE(WaitForFreshPointPrompt());
-    EXPECT_EQ(form->barCount, 8);
+    EXPECT_EQ(form->barCount, 7);
     EndCommand();
-    EXPECT_EQ(app.TakePrompts(), (std::vector<std::wstring>{L"根数 0 不在 1～65535 之间，请重新输入", L"根数 7.6 已取整为 8"}));
+    EXPECT_EQ(app.TakePrompts(), (std::vector<std::wstring>{L"根数 0 不在 1～65535 之间，请重新输入"}));
 }
 
-// Points typed as x,y on the canvas are the clicks of the rectangular stirrup, the reference
-// lines and the rectangle (the clicks of the tests above), exactly at the typed points; a text
-// that is no point and none of the prompt's words is named on the host's prompt line and the
-// point asked again (a length at the first reference point has no point to start from); where
-// a length is read, one that is no number or below 1 mm is refused by the rule for typed numbers.
-TEST_F(DetailEditorWindow, PointsTypedAsXYAreTheClicksAndAnotherTextIsAskedAgain) {
+// The canvas commands read no coordinates: a typed "x,y" at the rectangular stirrup's corner, or
+// at the rectangle's first point, ends the command as a right click does; a length typed at the
+// first reference point has no point to start from and is ignored, after it a length (the number
+// at its start) runs along the cursor's main direction; the rectangle's typed stretch is its
+// width. The base point is a pick: a typed text ends its command. Nothing is said.
+TEST_F(DetailEditorWindow, TypedTextsAreTheCommandsAnswersAndNeverPoints) {
     form->Select(a);
     Pump();
-    using Command = void (Form_DaYang::*)(ui::Control*, void*);
-    struct Case {
-        const char* name;
-        Command start;
-        std::vector<std::wstring> typed;
-        std::vector<std::wstring> refused;
-    };
-    const Case cases[] = {
-        {"rectangular stirrup", &Form_DaYang::OnDrawRectStirrup, {L"abc", L"560,360", L"40,40"},
-         {L"指定起点：“abc”不是坐标，请输入 x,y（毫米）或点取"}},
-        // After its first point a text that is no point is a length, along the main direction.
-        {"reference line", &Form_DaYang::OnDrawReferenceLine, {L"50", L"100,100", L"x", L"200"},
-         {L"指定第一点：“50”不是坐标，请输入 x,y（毫米）或点取", L"长度 “x” 不是数，请输入 1～1000000000 之间的数"}},
-        // At the stretch a text that is no point is its length.
-        {"rectangle", &Form_DaYang::OnDrawRectangle, {L"100,100", L"x", L"300,100", L"0", L"200,180"},
-         {L"指定第二点：“x”不是坐标，请输入 x,y（毫米）或点取", L"长度 0 不在 1～1000000000 之间，请重新输入"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::size_t stirrups = LiveStirrups(form->editorCanvas).size();
-        const std::size_t items = LineItems(form->editorCanvas).size();
-        (form.get()->*c.start)(nullptr, nullptr);
-        SetFocus(form->editorCanvas.Window());
-        for (const std::wstring& text : c.typed) {
-            ASSERT_TRUE(WaitForFreshPointPrompt()) << "asked before " << std::string(text.begin(), text.end());
-            Type(text + L"\r");
-        }
-        const std::string name = c.name;
-        if (name == "rectangular stirrup") {
-            ASSERT_TRUE(PumpUntil([&] { return LiveStirrups(form->editorCanvas).size() == stirrups + 1; }));
-        } else {
-            ASSERT_TRUE(PumpUntil([&] { return LineItems(form->editorCanvas).size() == items + 1; }));
-        }
-        if (name == "rectangle") {
-            ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); })) << "it runs once";
-        } else {
-            ASSERT_TRUE(WaitForPrompt());
-            EndCommand();
-        }
-        EXPECT_EQ(app.TakePrompts(), c.refused);
-    }
-    const GuJin_TuY& hoop = *LiveStirrups(form->editorCanvas).back();
-    ASSERT_EQ(hoop.PathVertexCount(), 5);
-    const double xs[] = {560, 40, 40, 560, 560}, ys[] = {360, 360, 40, 40, 360};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(hoop.PathVertex(i).point.x, xs[i]) << i;
-        EXPECT_EQ(hoop.PathVertex(i).point.y, ys[i]) << i;
-    }
+    const std::size_t stirrups = LiveStirrups(form->editorCanvas).size();
+    const std::size_t items = LineItems(form->editorCanvas).size();
+    form->OnDrawRectStirrup(nullptr, nullptr);
+    SetFocus(form->editorCanvas.Window());
+    ASSERT_TRUE(WaitForFreshPointPrompt());
+    Type(L"560,360\r");
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); })) << "ended";
+    EXPECT_EQ(LiveStirrups(form->editorCanvas).size(), stirrups);
+
+    form->OnDrawRectangle(nullptr, nullptr);
+    SetFocus(form->editorCanvas.Window());
+    ASSERT_TRUE(WaitForFreshPointPrompt());
+    Type(L"100,100\r");
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); })) << "ended";
+    EXPECT_EQ(LineItems(form->editorCanvas).size(), items);
+
+    form->OnDrawReferenceLine(nullptr, nullptr);
+    SetFocus(form->editorCanvas.Window());
+    ASSERT_TRUE(WaitForFreshPointPrompt());
+    Type(L"50\r");
+    ASSERT_TRUE(WaitForFreshPointPrompt()) << "ignored, asked again";
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([this] { return JigHolds(form->editorCanvas, 24, 1); }));
+    ASSERT_TRUE(WaitForFreshPointPrompt());
+    Type(L"200mm\r");
+    ASSERT_TRUE(PumpUntil([&] { return LineItems(form->editorCanvas).size() == items + 1; }));
+    ASSERT_TRUE(WaitForPrompt());
+    EndCommand();
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
+
+    form->OnDrawRectangle(nullptr, nullptr);
+    SetFocus(form->editorCanvas.Window());
+    ASSERT_TRUE(WaitForFreshPointPrompt());
+    // Away from the last click, so that this one is no double click.
+    ClickAt({120, 300});
+    ASSERT_TRUE(PumpUntil([this] { return JigHolds(form->editorCanvas, 23, 1); }));
+    ClickAt({300, 300});
+    ASSERT_TRUE(PumpUntil([this] { return JigHolds(form->editorCanvas, 23, 2); }));
+    ASSERT_TRUE(WaitForFreshPointPrompt());
+    Type(L"80.5x\r");
+    ASSERT_TRUE(PumpUntil([&] { return LineItems(form->editorCanvas).size() == items + 2; }));
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); })) << "it runs once";
+
     const auto lines = LineItems(form->editorCanvas);
-    ASSERT_EQ(lines.size(), 2u);
-    auto* reference = dynamic_cast<CanZhanLine_TuY*>(lines[0]);
-    auto* rectangle = dynamic_cast<JvXing_TuY*>(lines[1]);
+    auto* reference = dynamic_cast<CanZhanLine_TuY*>(lines[items]);
+    auto* rectangle = dynamic_cast<JvXing_TuY*>(lines[items + 1]);
     ASSERT_TRUE(reference != nullptr && rectangle != nullptr);
-    EXPECT_EQ(reference->start.point, Point2d(100, 100));
+    const double slack = 1.5 * form->editorCanvas.PixelSize();
+    EXPECT_NEAR(reference->start.point.x, 100, slack);
+    EXPECT_NEAR(reference->start.point.y, 100, 2 * slack);
     const Point2d along = reference->end.point - reference->start.point;
     EXPECT_EQ(std::fabs(along.x) + std::fabs(along.y), 200) << "200 along one axis";
     EXPECT_TRUE(along.x == 0 || along.y == 0);
-    const Point2d want[] = {{100, 100}, {300, 100}, {300, 180}, {100, 180}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(rectangle->corners[i].point.x, want[i].x, 1e-9) << i;
-        EXPECT_NEAR(rectangle->corners[i].point.y, want[i].y, 1e-9) << i;
-    }
+    EXPECT_NEAR(std::fabs(rectangle->corners[2].point.y - rectangle->corners[1].point.y), 80.5, 1e-9);
+    EXPECT_NEAR(rectangle->corners[1].point.x, 300, slack);
 
-    // 指定基准点 typed: the point 100,50 becomes the origin, the outline's corner moves by it.
+    // 指定基准点 typed: the command ends and the outline stays where it was.
     const Point2d corner = form->editorCanvas.FirstOutline()->Vertex(0).vertex.point;
     form->editorCanvas.RunCommand(&BasePointCommand, false);
     SetFocus(form->editorCanvas.Window());
-    for (const wchar_t* text : {L"x", L"100,50"}) {
-        ASSERT_TRUE(WaitForFreshPointPrompt());
-        Type(std::wstring(text) + L"\r");
-    }
+    ASSERT_TRUE(WaitForFreshPointPrompt());
+    Type(L"100,50\r");
     ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
-    EXPECT_EQ(form->editorCanvas.FirstOutline()->Vertex(0).vertex.point, Point2d(corner.x - 100, corner.y - 50));
-    EXPECT_EQ(app.TakePrompts(), std::vector<std::wstring>{L"指定基准点：“x”不是坐标，请输入 x,y（毫米）或点取"});
+    EXPECT_EQ(form->editorCanvas.FirstOutline()->Vertex(0).vertex.point, corner);
+    EXPECT_TRUE(app.TakePrompts().empty());
 }
 
 TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSide) {
@@ -890,9 +881,9 @@ TEST_F(DetailEditorWindow, ATypedOffsetDistanceHoldsAndTheCopyLiesOnThePickedSid
     EXPECT_EQ(form->offsetDistance, 50) << "for the next offset";
 }
 
-// At the side prompt a typed distance is the distance, asked again, and a typed x,y the side:
-// 30 then 300,120 lay the copy 30 below the line at 150.
-TEST_F(DetailEditorWindow, AtTheOffsetsSideATypedDistanceHoldsAndATypedPointIsTheSide) {
+// At the side prompt a typed text is the distance (the whole number at its start, "300,120" 300)
+// and the prompt is asked again; the side is a pick: 300 below the line at 150.
+TEST_F(DetailEditorWindow, AtTheOffsetsSideATypedTextIsTheDistance) {
     form->Select(a);
     Pump();
     auto* line = new CanZhanLine_TuY();
@@ -909,12 +900,14 @@ TEST_F(DetailEditorWindow, AtTheOffsetsSideATypedDistanceHoldsAndATypedPointIsTh
         ASSERT_TRUE(WaitForFreshPointPrompt());
         Type(std::wstring(text) + L"\r");
     }
+    ASSERT_TRUE(PumpUntil([this] { return form->offsetDistance == 300; }));
+    ASSERT_TRUE(WaitForFreshPointPrompt());
+    ClickAt({300, 120}); // below the line
     ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 2; }));
     auto* copy = dynamic_cast<CanZhanLine_TuY*>(LineItems(form->editorCanvas)[1]);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->start.point, Point2d(100, 120));
-    EXPECT_EQ(copy->end.point, Point2d(500, 120));
-    EXPECT_EQ(form->offsetDistance, 30);
+    EXPECT_EQ(copy->start.point, Point2d(100, -150));
+    EXPECT_EQ(copy->end.point, Point2d(500, -150));
     ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); }));
     EXPECT_TRUE(app.TakePrompts().empty());
 }

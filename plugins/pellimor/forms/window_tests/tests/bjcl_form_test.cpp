@@ -197,9 +197,9 @@ TEST_F(DiameterChangeWindow, CappingTheCheckedChangeKeepsTheTypedCoverAndHookAnd
     form.pairList.SetChecked(0, true);
     form.CapLowerAndDowel(nullptr, nullptr);
     Settle();
-    EXPECT_EQ(options.topCover, 41) << "40.5 rounded half away from zero";
+    EXPECT_EQ(options.topCover, 40) << "40.5 cut toward zero";
     EXPECT_EQ(options.anchorText, L"10*d");
-    EXPECT_EQ(options.lastCover, 41);
+    EXPECT_EQ(options.lastCover, 40);
     EXPECT_EQ(form.CurrentState(), BJCLForm::kFinished);
     EXPECT_FALSE(Enabled(form.capAndDowel));
     EXPECT_EQ(transaction.commits, 2) << "this floor, then the floor below";
@@ -210,7 +210,7 @@ TEST_F(DiameterChangeWindow, CappingTheCheckedChangeKeepsTheTypedCoverAndHookAnd
     }
     ASSERT_NE(capped, nullptr);
     ASSERT_EQ(capped->runs.size(), 1u);
-    EXPECT_EQ(capped->runs[0].top, -41);
+    EXPECT_EQ(capped->runs[0].top, -40);
     EXPECT_EQ(capped->barSet.topHook, 250) << "10d of the d25 bar";
     int dowels = 0;
     for (const std::uint64_t id : column.barRebarIds) {
@@ -220,8 +220,9 @@ TEST_F(DiameterChangeWindow, CappingTheCheckedChangeKeepsTheTypedCoverAndHookAnd
     EXPECT_EQ(dowels, 1) << "only the bar over the d25 bar";
 }
 
-// A cover the window refuses caps nothing: the checked pair stays listed and checked, the
-// window is not finished and its queries still work; the next cover caps it.
+// A cover no int holds caps nothing: refused on the prompt line, no box, the checked pair stays
+// listed and checked, the window is not finished and its queries still work; the next cover,
+// negative as typed, caps it.
 TEST_F(DiameterChangeWindow, ARefusedCoverKeepsTheCheckedPairsListed) {
     BJCLForm form(options);
     form.columns = {&column};
@@ -237,12 +238,16 @@ TEST_F(DiameterChangeWindow, ARefusedCoverKeepsTheCheckedPairsListed) {
             return IDOK;
         },
         &boxes);
-    form.cover.SetText(L"-5");
+    form.cover.SetText(L"9999999999");
     form.pairList.SetChecked(0, true);
     form.CapLowerAndDowel(nullptr, nullptr);
     Settle();
     PlatformSetMessageBoxHook(nullptr, nullptr);
-    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(
+        project.app.prompts,
+        std::vector<std::wstring>{L"柱顶保护层 9999999999 不在 -2147483648～2147483647 之间，请重新输入"});
+    EXPECT_EQ(options.topCover, 50);
     EXPECT_EQ(transaction.commits, 0);
     ASSERT_EQ(form.pairList.GetCount(), 1);
     EXPECT_EQ(ItemText(form.pairList, 0), L"下层25→本层20");
@@ -250,10 +255,11 @@ TEST_F(DiameterChangeWindow, ARefusedCoverKeepsTheCheckedPairsListed) {
     EXPECT_EQ(form.CurrentState(), BJCLForm::kChangesListed);
     EXPECT_TRUE(Enabled(form.capAndDowel));
 
-    form.cover.SetText(L"50");
+    form.cover.SetText(L"-5");
     form.CapLowerAndDowel(nullptr, nullptr);
     Settle();
     EXPECT_EQ(transaction.commits, 2);
+    EXPECT_EQ(options.topCover, -5);
     EXPECT_EQ(form.CurrentState(), BJCLForm::kFinished);
 }
 

@@ -70,7 +70,7 @@ protected:
     BatchCapSettings settings;
 };
 
-TEST_F(CappingDropDown, ChecksTurnTheirOptionOverAndConfirmTakesAWholeCoverAndCloses) {
+TEST_F(CappingDropDown, ChecksTurnTheirOptionOverAndConfirmTakesTheCoverCutAndCloses) {
     Drop_FengDing drop(settings);
     ConfirmCounter counter;
     drop.options.Confirmed = ui::MakeEventHandler(&counter, &ConfirmCounter::OnConfirm);
@@ -95,7 +95,7 @@ TEST_F(CappingDropDown, ChecksTurnTheirOptionOverAndConfirmTakesAWholeCoverAndCl
     EXPECT_EQ(settings.hookLength, L"12d") << "nothing typed is taken before 确定";
     ClickMiddle(drop.options.ok);
     Settle();
-    EXPECT_EQ(settings.cover, 51) << "50.9 rounded to the millimetre";
+    EXPECT_EQ(settings.cover, 50) << "50.9 cut to the millimetre";
     EXPECT_EQ(settings.hookLength, L"15*d");
     EXPECT_EQ(counter.fired, 1);
     EXPECT_EQ(counter.sender, &drop.options);
@@ -171,8 +171,8 @@ TEST_F(CappingDropDown, UnderTheEditorsButtonItOpensAtTheButtonsLowerLeftCornerA
 }
 
 // The batch capping window (柱封顶) keeps what is typed in its boxes whole: a hook formula of
-// 12 characters and a cover of 10 digits (one beyond the 32-bit end is refused in a box, which
-// the capping commands' tests show).
+// 12 characters and a cover of 10 digits (one beyond the 32-bit end is refused on the prompt
+// line, which the capping commands' tests show).
 TEST_F(CappingDropDown, TheBatchWindowTakesItsBoxesWhole) {
     From_FengDing form(settings);
     form.ShowModeless(nullptr);

@@ -12,6 +12,7 @@
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
 #include "plugins/korvath/editor/gui_tests/editor_screen.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/views/form_lj_syt.h"
 #include "plugins/pellimor/views/form_shi_li_gang_jin.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -153,6 +154,7 @@ TEST_F(JointPopUps, AButtWeldTakesTheLengthAwayAtOnceAndTheNextPopUpOpensOnTheCo
 }
 
 TEST_F(JointPopUps, TheSampleBarsFirstCharacterIsTheGradeLetterAndTheDigitsAfterItTheDiameter) {
+    testing::OpenProject project(L"/tmp");
     SchematicChoices choices;
     choices.gradeLetter = 'A';
     Form_ShiLiGangJin popup(choices);
@@ -164,6 +166,8 @@ TEST_F(JointPopUps, TheSampleBarsFirstCharacterIsTheGradeLetterAndTheDigitsAfter
     } cases[] = {
         {L"c25", 'C', 25},
         {L"25", 'C', 5}, // the first character stands where the letter goes
+        {L"B", 'B', 0},  // no digits: the diameter 0
+        {L"c1x6", 'C', 1},
     };
     for (const Case& c : cases) {
         Show(popup, 160, 130);
@@ -175,21 +179,22 @@ TEST_F(JointPopUps, TheSampleBarsFirstCharacterIsTheGradeLetterAndTheDigitsAfter
         EXPECT_EQ(choices.gradeLetter, c.letter) << static_cast<const void*>(c.typed);
         EXPECT_EQ(choices.minDiameter, c.diameter);
     }
-    // A letter with no diameter is refused in a box over the pop-up, which stays open on the
-    // bars it had, storing nothing (it made the schematic's uneditable 默认).
+    // A diameter past the byte that keeps it is refused on the prompt line, no box: the pop-up
+    // stays open on the bars it had, storing nothing (C300 would come back as C44).
     Show(popup, 160, 130);
     ASSERT_NE(popup.Hwnd(), nullptr);
-    popup.bars.SetText(L"B");
+    project.app.prompts.clear();
+    popup.bars.SetText(L"A300");
     JointTypePopUpsClickMiddle(popup.ok);
     Settle();
     EXPECT_FALSE(JointTypePopUpsIsWindowGone(popup));
-    ASSERT_EQ(g_boxes.size(), 1u);
-    EXPECT_EQ(g_boxes[0].rfind(L"适用钢筋: ", 0), 0u);
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"适用钢筋 300 不在 0～255 之间，请重新输入"});
     EXPECT_EQ(choices.gradeLetter, 'C');
-    EXPECT_EQ(choices.minDiameter, 5);
+    EXPECT_EQ(choices.minDiameter, 1);
     popup.CloseWithResult(0);
     Settle();
-    EXPECT_EQ(counter.fired, 2);
+    EXPECT_EQ(counter.fired, 4);
     // Both texts take ten characters whole: a length such as 1.4*Lae+50.
     Show(popup, 160, 130);
     ASSERT_NE(popup.Hwnd(), nullptr);
@@ -200,7 +205,7 @@ TEST_F(JointPopUps, TheSampleBarsFirstCharacterIsTheGradeLetterAndTheDigitsAfter
     JointTypePopUpsClickMiddle(popup.ok);
     Settle();
     EXPECT_EQ(choices.lengthText, L"1.4*Lae+50");
-    EXPECT_EQ(counter.fired, 3);
+    EXPECT_EQ(counter.fired, 5);
     Show(popup, 160, 130);
     ASSERT_NE(popup.Hwnd(), nullptr);
     EXPECT_EQ(JointTypePopUpsTextOf(popup.bars), L"C25") << "opened again on the last choice, \"%c%d\"";

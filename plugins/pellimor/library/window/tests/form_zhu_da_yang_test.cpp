@@ -397,45 +397,46 @@ TEST_F(ColumnLibraryWindow, TheSixRowsShowTheDetailAndTheirEditsGoBackIntoIt) {
     Screenshot("COLUMN_LIBRARY_PROPERTIES_SCREENSHOT");
 }
 
-TEST_F(ColumnLibraryWindow, TheElevationRowsAreReadByTheRuleForTypedNumbersInMetres) {
+// The elevation rows take "基础", "顶" or a text whose leading number is not 0 (or that starts with
+// "0"), kept as typed; the detail then reads it as metres rounded to the millimetre, 0 from a text
+// without a "0" being the foundation or the top. A number whose millimetres no int32 holds is no
+// elevation. Nothing is said.
+TEST_F(ColumnLibraryWindow, TheElevationRowsTakeTheirWordsOrALeadingNumberOfMetres) {
     List().Add(FormZhuDaYangEntry(L"KZ1", 0, 3600));
     Form_ZhuDaYang& form = Shown();
     form.detailTree.SelectItem(form.detailTree.GetChildItem(TVI_ROOT));
     ASSERT_TRUE(FormZhuDaYangPumpUntil([&] { return form.currentEntry == List().At(0); }));
     auto* detail = dynamic_cast<ZhuDaYang*>(List().At(0)->drawing.get());
     ASSERT_NE(detail, nullptr);
-    // Once a row's leading number was taken: 12ab as 12 m, 1e3 as 1 km, 3000000 m held at the
-    // top, 顶 typed as the bottom the foundation, and 2.0105 m rounded in binary to 2010 mm.
-    const std::wstring takes = L" 不是标高，请输入 ";
-    const std::wstring range = L" -2147483.646～2147483.646 之间的米数";
     const struct {
         bool bottom; // the row 起标高, else 止标高
         const wchar_t* typed;
+        bool taken;
         std::int32_t bottomMm, topMm; // the detail's afterwards
-        const wchar_t* shown;         // the row afterwards
-        std::wstring said;            // on the prompt line; empty for nothing
+        const wchar_t* value;         // the row's afterwards
     } cases[] = {
-        {true, L"-0.05", -50, 3600, L"-0.050", L""},
-        {true, L"12ab", -50, 3600, L"-0.050", L"起标高 “12ab”" + takes + L"基础 或" + range},
-        {true, L"顶", -50, 3600, L"-0.050", L"起标高 “顶”" + takes + L"基础 或" + range},
-        // 2.0105 m: the fourth decimal 5 rounds the millimetre up, 2.011 m = 2011 mm.
-        {true, L"2.0105", 2011, 3600, L"2.011", L"起标高 2.0105 已取 3 位小数为 2.011"},
-        {true, L"基础", ZhuDaYang::kFoundation, 3600, L"基础", L""},
-        {false, L"1e3", ZhuDaYang::kFoundation, 3600, L"3.600", L"止标高 “1e3”" + takes + L"顶 或" + range},
-        {false, L"3000000", ZhuDaYang::kFoundation, 3600, L"3.600",
-         L"止标高 3000000 不在 -2147483.646～2147483.646 之间，请重新输入"},
-        {false, L"7.2", ZhuDaYang::kFoundation, 7200, L"7.200", L""},
-        {false, L"顶", ZhuDaYang::kFoundation, ZhuDaYang::kTop, L"顶", L""},
+        {true, L"-0.05", true, -50, 3600, L"-0.05"},
+        {true, L"12ab", true, 12000, 3600, L"12ab"},
+        {true, L" 2.0106 ", true, 2011, 3600, L"2.0106"},
+        {true, L"顶", true, ZhuDaYang::kFoundation, 3600, L"顶"},
+        {true, L"abc", false, ZhuDaYang::kFoundation, 3600, L"顶"},
+        {true, L"", false, ZhuDaYang::kFoundation, 3600, L"顶"},
+        {true, L"0", true, 0, 3600, L"0"},
+        {true, L"基础", true, ZhuDaYang::kFoundation, 3600, L"基础"},
+        {false, L"1e3", true, ZhuDaYang::kFoundation, 1000000, L"1e3"},
+        {false, L"3000000", false, ZhuDaYang::kFoundation, 1000000, L"1e3"},
+        {false, L"7.2m", true, ZhuDaYang::kFoundation, 7200, L"7.2m"},
+        {false, L"基础", true, ZhuDaYang::kFoundation, ZhuDaYang::kTop, L"基础"},
+        {false, L"顶", true, ZhuDaYang::kFoundation, ZhuDaYang::kTop, L"顶"},
     };
     for (const auto& c : cases) {
         project_.app.prompts.clear();
-        (c.bottom ? form.bottomRow : form.topRow).SetValue(c.typed);
-        EXPECT_EQ(detail->bottomElevation, c.bottomMm) << c.typed;
-        EXPECT_EQ(detail->topElevation, c.topMm) << c.typed;
-        EXPECT_EQ((c.bottom ? form.bottomRow : form.topRow).Value(), c.shown) << c.typed;
-        EXPECT_EQ(project_.app.prompts,
-                  c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
-            << c.typed;
+        ShuXinString& row = c.bottom ? form.bottomRow : form.topRow;
+        EXPECT_EQ(row.SetValue(c.typed), c.taken) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(detail->bottomElevation, c.bottomMm) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(detail->topElevation, c.topMm) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(row.Value(), c.value) << ::testing::PrintToString(c.typed);
+        EXPECT_TRUE(project_.app.prompts.empty()) << ::testing::PrintToString(c.typed);
     }
     EXPECT_EQ(TextOf(form.detailTree, form.FindTreeItem(List().At(0))), L"KZ1 基础～顶");
     // Another row's change reads the elevations again and says nothing of them.
@@ -445,6 +446,8 @@ TEST_F(ColumnLibraryWindow, TheElevationRowsAreReadByTheRuleForTypedNumbersInMet
     EXPECT_TRUE(project_.app.prompts.empty());
 }
 
+// A group's range: each text metres rounded to the millimetre, 0 from a text that does not start
+// with "0" the foundation or the top; the texts stay as typed in the tree. Nothing is said.
 TEST_F(ColumnLibraryWindow, AGroupsRangeGoesToEveryDetailOfItAsTyped) {
     AddFour();
     Form_ZhuDaYang& form = Shown();
@@ -453,6 +456,8 @@ TEST_F(ColumnLibraryWindow, AGroupsRangeGoesToEveryDetailOfItAsTyped) {
     ASSERT_NE(group, nullptr);
     form.detailTree.SelectItem(group);
     FormZhuDaYangPump();
+    g_asked.clear();
+    project_.app.prompts.clear();
     form.ChangeCollectionElevation(L"基础", L"4.2");
     EXPECT_EQ(TextOf(form.detailTree, group), L"基础~4.2 共3个");
     EXPECT_NE(FindText(form.detailTree, L"GBZ1 基础～4.2"), nullptr);
@@ -462,30 +467,27 @@ TEST_F(ColumnLibraryWindow, AGroupsRangeGoesToEveryDetailOfItAsTyped) {
     const auto* upper = dynamic_cast<const ZhuDaYang*>(List().At(1)->drawing.get());
     EXPECT_EQ(upper->bottomElevation, 3600) << "the other group is left alone";
 
-    // A text that is no elevation is refused in a box and changes nothing; once 4.5m was 4.5.
-    g_asked.clear();
-    form.ChangeCollectionElevation(L"基础", L"4.5m");
-    EXPECT_EQ(g_asked,
-              (std::vector<std::wstring>{
-                  L"止标高|止标高 “4.5m” 不是标高，请输入 顶 或 -2147483.646～2147483.646 之间的米数"}));
-    EXPECT_EQ(TextOf(form.detailTree, group), L"基础~4.2 共3个");
-    EXPECT_EQ(gbz->topElevation, 4200);
-    g_asked.clear();
-    form.ChangeCollectionElevation(L"", L"4.5");
-    EXPECT_EQ(g_asked, (std::vector<std::wstring>{
-                           L"起标高|起标高 未填写，请输入 基础 或 -2147483.646～2147483.646 之间的米数"}));
-    EXPECT_EQ(gbz->bottomElevation, ZhuDaYang::kFoundation);
-    EXPECT_EQ(gbz->topElevation, 4200);
-    // A rounded one is said and shown as kept: 4.5005 m to the millimetre is 4.501 m = 4501 mm.
-    g_asked.clear();
-    project_.app.prompts.clear();
-    form.ChangeCollectionElevation(L"-0.05", L"4.5005");
+    const struct {
+        const wchar_t* bottom;
+        const wchar_t* top;
+        std::int32_t bottomMm, topMm;
+        const wchar_t* header;
+    } cases[] = {
+        {L"基础", L"4.5m", ZhuDaYang::kFoundation, 4500, L"基础~4.5m 共3个"},
+        {L"", L"4.5", ZhuDaYang::kFoundation, 4500, L"~4.5 共3个"},
+        {L"-0.05", L"4.5006", -50, 4501, L"-0.05~4.5006 共3个"},
+        {L"0.000", L"顶", 0, ZhuDaYang::kTop, L"0.000~顶 共3个"},
+        {L"x0", L"abc", ZhuDaYang::kFoundation, ZhuDaYang::kTop, L"x0~abc 共3个"},
+    };
+    for (const auto& c : cases) {
+        form.ChangeCollectionElevation(c.bottom, c.top);
+        EXPECT_EQ(TextOf(form.detailTree, group), c.header);
+        EXPECT_EQ(gbz->bottomElevation, c.bottomMm) << c.header;
+        EXPECT_EQ(gbz->topElevation, c.topMm) << c.header;
+    }
+    EXPECT_NE(FindText(form.detailTree, L"GBZ1 x0～abc"), nullptr);
     EXPECT_TRUE(g_asked.empty());
-    EXPECT_EQ(project_.app.prompts, (std::vector<std::wstring>{L"止标高 4.5005 已取 3 位小数为 4.501"}));
-    EXPECT_EQ(TextOf(form.detailTree, group), L"-0.05~4.501 共3个");
-    EXPECT_NE(FindText(form.detailTree, L"GBZ1 -0.05～4.501"), nullptr);
-    EXPECT_EQ(gbz->bottomElevation, -50);
-    EXPECT_EQ(gbz->topElevation, 4501);
+    EXPECT_TRUE(project_.app.prompts.empty());
 }
 
 TEST_F(ColumnLibraryWindow, DeletingTheLastDetailEmptiesTheViewAndTheRows) {
@@ -576,34 +578,35 @@ TEST_F(ColumnLibraryWindow, RecognisedDuplicatesAskOnceAndTheAnswerHoldsForAll) 
     }
 }
 
+// The scale box reads the decimal at the start of its text's first 30 characters: from 0.01 to
+// 10.01 it is the scale and the text stays as typed; another value gives the box its previous
+// text back. Nothing is said.
 TEST_F(ColumnLibraryWindow, TheScaleBoxTakesTypedScalesFromAHundredthToTenAndAHundredth) {
     Form_ZhuDaYang& form = Shown();
     ResetDrawingScaleToInitial();
     form.ShowScale();
     EXPECT_EQ(form.scaleBox->Text(), L"0.2500");
-    // Once 0.5x was a scale of 0.5, and a refused text was given back without a word.
     const struct {
-        const wchar_t* typed;
+        std::wstring typed;
         double scale;
-        const wchar_t* shown;
-        const wchar_t* said; // empty for nothing said
+        std::wstring shown;
     } cases[] = {
-        {L"0.01", 0.01, L"0.01", L""},
-        {L"0.009", 0.01, L"0.01", L"大样比例 0.009 不在 0.01～10.01 之间，请重新输入"},
-        {L"10.01", 10.01, L"10.01", L""},
-        {L"10.02", 10.01, L"10.01", L"大样比例 10.02 不在 0.01～10.01 之间，请重新输入"},
-        {L"0.5x", 10.01, L"10.01", L"大样比例 “0.5x” 不是数，请输入 0.01～10.01 之间的数"},
-        {L"比例", 10.01, L"10.01", L"大样比例 “比例” 不是数，请输入 0.01～10.01 之间的数"},
-        {L"0.123456", 0.1235, L"0.1235", L"大样比例 0.123456 已取 4 位小数为 0.1235"},
+        {L"0.01", 0.01, L"0.01"},
+        {L"0.009", 0.01, L"0.01"},
+        {L"10.01", 10.01, L"10.01"},
+        {L"10.02", 10.01, L"10.01"},
+        {L"0.5x", 0.5, L"0.5x"},
+        {L"比例", 0.5, L"0.5x"},
+        {L"0.123456", 0.123456, L"0.123456"},
+        {std::wstring(30, L' ') + L"1", 0.123456, L"0.123456"},
+        {L" 2 ", 2, L" 2 "},
     };
     for (const auto& c : cases) {
         project_.app.prompts.clear();
-        form.scaleBox->ChangeText(c.typed);
+        form.scaleBox->ChangeText(c.typed.c_str());
         EXPECT_DOUBLE_EQ(GetDrawingScale(), c.scale) << c.typed;
         EXPECT_EQ(form.scaleBox->Text(), c.shown) << c.typed;
-        const std::wstring said = c.said;
-        EXPECT_EQ(project_.app.prompts, said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{said})
-            << c.typed;
+        EXPECT_TRUE(project_.app.prompts.empty()) << c.typed;
     }
     ResetDrawingScaleToInitial();
 }
@@ -619,27 +622,31 @@ TEST_F(ColumnLibraryWindow, TheScaleIsTheTypedLengthOverThePickedDistanceCutToFo
     Form_ZhuDaYang& form = Shown();
     PlatformSetMessageBoxHook(&RecordLengthBox, nullptr);
     using A = PickEditor::Answer;
-    // Once the length was the leading number of the box's first 10 characters, so that 1000x
-    // was 1000 and a text of no number a length of 0, the dialog closing without a word.
+    // The length is the number the box's first 10 characters begin with, 0 when there is none,
+    // nothing said and the dialog closing: a length that gives no scale the window takes keeps
+    // the scale. Scale = the whole part of ((L / distance) + 0.00001) x 10000, over 10000.
     const struct {
         const wchar_t* typed;
         A answer;
         double secondX;
-        double scale;        // the scale afterwards; each case starts at 1
-        const wchar_t* said; // on the prompt line or in a box over the dialog, which then stays open
+        double scale; // the scale afterwards; each case starts at 1
     } cases[] = {
-        {L"1000", A::kOk, 4000, 0.25, L""},
-        {L"1000", A::kEnter, 3000, 0.3333, L""}, // cut, not rounded
-        {L"1000mm", A::kOk, 4000, 0.25, L""},
-        // 1000.5 / 4000 = 0.2501 would be kept; the length is rounded to 1001 first: 0.25025.
-        {L"1000.5", A::kOk, 4000, 0.2502, L"显示长度 1000.5 已取整为 1001"},
-        {L"1000", A::kCancel, 4000, 1, L""},
-        {L"长度", A::kOk, 4000, 1, L"显示长度|显示长度 “长度” 不是数，请输入 1～2147483647 之间的数"},
-        {L"1000x", A::kEnter, 4000, 1, L"显示长度|显示长度 “1000x” 不是数，请输入 1～2147483647 之间的数"},
-        {L"0", A::kOk, 4000, 1, L"显示长度|显示长度 0 不在 1～2147483647 之间，请重新输入"},
-        {L"", A::kOk, 4000, 1, L"显示长度|显示长度 未填写，请输入 1～2147483647 之间的数"},
-        {L"200000", A::kOk, 4000, 1, L""}, // 50 is too large
-        {L"1000", A::kOk, 0, 1, L""},      // two equal points
+        {L"1000", A::kOk, 4000, 0.25},
+        {L"1000", A::kEnter, 3000, 0.3333}, // 0.33334 cut, not rounded
+        {L"1000mm", A::kOk, 4000, 0.25},
+        {L"1000x", A::kEnter, 4000, 0.25},
+        {L"1e3", A::kOk, 4000, 0.25},
+        // 1000.5 / 4000 = 0.250125: 2501.35 cut to 2501.
+        {L"1000.5", A::kOk, 4000, 0.2501},
+        // Only the first 10 characters: "0000001000", not 10005.
+        {L"00000010005", A::kOk, 4000, 0.25},
+        {L"1000", A::kCancel, 4000, 1},
+        {L"长度", A::kOk, 4000, 1},  // 0: a scale of 0 is not taken
+        {L"0", A::kOk, 4000, 1},
+        {L"", A::kOk, 4000, 1},
+        {L"-1000", A::kOk, 4000, 1},
+        {L"200000", A::kOk, 4000, 1}, // 50 is too large
+        {L"1000", A::kOk, 0, 1},      // two equal points
     };
     for (const auto& c : cases) {
         SetDrawingScale(1);
@@ -658,12 +665,9 @@ TEST_F(ColumnLibraryWindow, TheScaleIsTheTypedLengthOverThePickedDistanceCutToFo
         EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"选择第一点", L"选择第二点"}));
         ASSERT_EQ(editor_.rubberFrom.size(), 1u);
         EXPECT_EQ(editor_.rubberFrom[0], sys::Point3d(0, 0, 0));
-        const std::wstring said = c.said;
-        const bool boxed = said.find(L'|') != std::wstring::npos;
-        const std::vector<std::wstring> none;
-        EXPECT_EQ(g_boxes, boxed ? std::vector<std::wstring>{said} : none) << c.typed;
-        EXPECT_EQ(editor_.stayedOpen, boxed ? 1 : 0) << c.typed;
-        EXPECT_EQ(project_.app.prompts, boxed || said.empty() ? none : std::vector<std::wstring>{said}) << c.typed;
+        EXPECT_TRUE(g_boxes.empty()) << c.typed;
+        EXPECT_EQ(editor_.stayedOpen, 0) << c.typed;
+        EXPECT_TRUE(project_.app.prompts.empty()) << c.typed;
     }
     PlatformSetMessageBoxHook(nullptr, nullptr);
     // The box follows a taken scale.
@@ -707,39 +711,40 @@ TEST_F(ColumnLibraryWindow, TheOutlineClosesNearItsFirstCornerAndItsBoxSelectsTh
     EXPECT_TRUE(editor_.boxes.empty());
 }
 
-// The outline's corners and the scale's two points typed as x,y are taken as picks; at the
-// outline a text that is no point is named on the prompt line and the corner asked again. The
-// typed 0,0 to 4000,0 is 4000 long: 1000 over it is the scale 0.25.
-TEST_F(ColumnLibraryWindow, TypedCornersAndScalePointsAreTakenAsPicks) {
+// The outline's corners are picks: a typed text, "x,y" too, ends the outline (here at its second
+// corner, so that nothing is recognised). At the scale's two points any answer but a cancel is the
+// point under the cursor: the typed "0,0" and "4000,0" stand where the cursor stood, (-9999,
+// -9999) both, which gives no scale. Nothing is said.
+TEST_F(ColumnLibraryWindow, TypedCornersEndTheOutlineAndTypedScalePointsAreTheCursor) {
     Shown();
-    editor_.Type(L"0,0");
-    editor_.Type(L"1000");
+    editor_.Pick(0, 0);
     editor_.Type(L"1000,0");
-    editor_.Type(L"1000,800");
-    editor_.Type(L"0,800");
-    editor_.Type(L"2,2");
+    editor_.Pick(1000, 800);
     EncloseDetailCommand();
-    ASSERT_EQ(LibraryPicks().outlinePoints.size(), 4u);
-    ASSERT_EQ(editor_.boxes.size(), 1u);
-    EXPECT_EQ(editor_.boxes[0].min, sys::Point2d(0, 0));
-    EXPECT_EQ(editor_.boxes[0].max, sys::Point2d(1000, 800));
-    EXPECT_EQ(std::count(editor_.prompts.begin(), editor_.prompts.end(), L"指定柱大样外框起点"), 6);
-    ASSERT_FALSE(project_.app.prompts.empty());
-    EXPECT_EQ(project_.app.prompts.back(), L"指定柱大样外框起点：“1000”不是坐标，请输入 x,y（毫米）或点取");
+    EXPECT_EQ(LibraryPicks().outlinePoints.size(), 1u);
+    EXPECT_TRUE(editor_.boxes.empty());
+    EXPECT_EQ(std::count(editor_.prompts.begin(), editor_.prompts.end(), L"指定柱大样外框起点"), 2);
 
     SetDrawingScale(1);
+    editor_.answers.clear();
     editor_.prompts.clear();
-    editor_.rubberFrom.clear();
     editor_.Type(L"0,0");
-    editor_.Type(L"比例");  // no point: named and the second point asked again
     editor_.Type(L"4000,0");
     editor_.typedLength = L"1000";
     editor_.dialogAnswer = PickEditor::Answer::kOk;
     PickDetailScaleCommand();
     FormZhuDaYangPump();
+    EXPECT_DOUBLE_EQ(GetDrawingScale(), 1) << "two points in one place give no scale";
+    EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"选择第一点", L"选择第二点"}));
+    // A picked first point and a typed second: the cursor's point, 4000 to the right here.
+    editor_.prompts.clear();
+    editor_.Pick(-13999, -9999);
+    editor_.Type(L"比例");
+    PickDetailScaleCommand();
+    FormZhuDaYangPump();
     EXPECT_DOUBLE_EQ(GetDrawingScale(), 0.25);
-    EXPECT_EQ(editor_.prompts, (std::vector<std::wstring>{L"选择第一点", L"选择第二点", L"选择第二点"}));
-    EXPECT_EQ(project_.app.prompts.back(), L"选择第二点：“比例”不是坐标，请输入 x,y（毫米）或点取");
+    EXPECT_TRUE(project_.app.prompts.empty() ||
+                project_.app.prompts.back().find(L"不是坐标") == std::wstring::npos);
     ResetDrawingScaleToInitial();
 }
 

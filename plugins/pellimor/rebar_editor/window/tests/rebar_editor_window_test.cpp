@@ -302,32 +302,39 @@ TEST_F(RebarEditorWindow, AJointRectangleDrawnOnTheElevationSetsTheChosenKind) {
     ASSERT_TRUE(PumpUntil([&] { return !editor.rightView.CommandRunning(); }));
 }
 
-// The joint rectangle's corners typed as x,y are the clicks above; a text that is no point is
-// named on the prompt line and the corner asked again.
-TEST_F(RebarEditorWindow, AJointRectangleTypedAsTwoCornersSetsTheChosenKindAndAnotherTextIsAskedAgain) {
+// Only clicks are the joint rectangle's corners: a text typed at either corner, a point written
+// as x,y among them, ends the command as a cancel does, no bar changed and nothing said.
+TEST_F(RebarEditorWindow, ATextTypedAtAJointCornerEndsTheCommandWithNoChange) {
     Form_ZGangJin& editor = Open(column);
     View_Right* a = CollectBarPositionShapes(editor.rightView).front();
+    const int before = a->current.bar->barSet.jointType;
     LapJointTypeIndex() = 0; // 对焊
-    editor.OnJointConfirmed(nullptr, nullptr);
-    SetFocus(editor.rightView.Window());
-    const auto unanswered = [&] {
-        const auto* prompt = dynamic_cast<const sys::Tool_GetPoint*>(editor.rightView.action);
-        return prompt != nullptr && prompt->status == 0;
-    };
-    const std::wstring corners[] = {L"abc", std::to_wstring(std::lround(a->x) - 100) + L",200",
-                                    std::to_wstring(std::lround(a->x) + 100) + L",800"};
-    for (const std::wstring& text : corners) {
-        ASSERT_TRUE(PumpUntil(unanswered)) << "asked before " << std::string(text.begin(), text.end());
-        for (wchar_t c : text) PlatformInjectChar(c, 0);
+    const std::wstring x = std::to_wstring(std::lround(a->x) + 100);
+    const struct {
+        bool firstClicked;
+        std::wstring typed;
+    } cases[] = {{false, L"abc"}, {false, x + L",200"}, {true, x + L",800"}, {true, L"800"}};
+    double cornerY = 200; // a click apart from the last, which would make a double click
+    for (const auto& c : cases) {
+        const std::string name = ::testing::PrintToString(c.typed);
+        editor.OnJointConfirmed(nullptr, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return FreshPointPromptOn(editor.rightView); })) << name;
+        if (c.firstClicked) {
+            ClickAt(OnScreen(editor.rightView, editor.rightCanvas.Hwnd(), {a->x - 100, cornerY}));
+            cornerY += 100;
+            ASSERT_TRUE(PumpUntil([&] { return SecondCornerPromptOn(editor.rightView); })) << name;
+        }
+        SetFocus(editor.rightView.Window());
+        project.app.prompts.clear();
+        for (wchar_t ch : c.typed)
+            PlatformInjectChar(ch, 0);
         PlatformInjectKey(VK_RETURN, TRUE, 0, 0);
         PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
-        Pump();
+        ASSERT_TRUE(PumpUntil([&] { return !editor.rightView.CommandRunning(); })) << name;
+        EXPECT_TRUE(editor.undoMasks.empty()) << name;
+        EXPECT_EQ(a->current.bar->barSet.jointType, before) << name;
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{}) << name;
     }
-    ASSERT_TRUE(PumpUntil([&] { return !editor.undoMasks.empty(); }));
-    EXPECT_EQ(a->current.bar->barSet.jointType, 1) << "A's bottom (500) lies in the rectangle";
-    EXPECT_EQ(CollectBarPositionShapes(editor.rightView)[1]->current.bar->barSet.jointType, 2) << "B does not";
-    ASSERT_TRUE(PumpUntil([&] { return !editor.rightView.CommandRunning(); }));
-    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"选择接头：“abc”不是坐标，请输入 x,y（毫米）或点取"});
 }
 
 TEST_F(RebarEditorWindow, SaveAndCloseLocksTheColumnWithoutAsking) {

@@ -287,14 +287,17 @@ TEST_F(RenFangLibraryWindow, TheRowsShowTheChosenDetailAndTheirEditsReachItAtOnc
     EXPECT_EQ(form.rows.diagonals.value, L"2C16");
     EXPECT_TRUE(form.rows.diagonals.SetValue(L"4C20"));
     EXPECT_EQ(DetailAt(List(), 1).diagonalSpec.count, 4);
-    // A length that is no number or negative is refused, the detail keeping its 1100.
-    EXPECT_FALSE(form.rows.diagonalLength.SetValue(L"abc"));
-    EXPECT_FALSE(form.rows.diagonalLength.SetValue(L"-50"));
-    EXPECT_EQ(form.rows.diagonalLength.value, L"1100");
-    EXPECT_EQ(DetailAt(List(), 1).diagonalLength, 1100);
-    EXPECT_TRUE(form.rows.diagonalLength.SetValue(L"1250.5"));
-    EXPECT_EQ(form.rows.diagonalLength.value, L"1251") << "rounded to the millimetre";
-    EXPECT_EQ(DetailAt(List(), 1).diagonalLength, 1251);
+    // The length row takes any text; the detail reads the whole number at its start, no number
+    // giving 0.
+    const struct {
+        const wchar_t* typed;
+        std::int32_t length;
+    } lengths[] = {{L"abc", 0}, {L"-50", -50}, {L"1250.5", 1250}, {L"1300mm", 1300}, {L"1100", 1100}};
+    for (const auto& c : lengths) {
+        EXPECT_TRUE(form.rows.diagonalLength.SetValue(c.typed)) << ::testing::PrintToString(c.typed);
+        EXPECT_EQ(form.rows.diagonalLength.value, c.typed);
+        EXPECT_EQ(DetailAt(List(), 1).diagonalLength, c.length) << ::testing::PrintToString(c.typed);
+    }
     EXPECT_TRUE(form.rows.name.SetValue(L"RF_边门"));
     EXPECT_EQ(DetailAt(List(), 1).name, L"RF_边门");
     EXPECT_EQ(FormRenFangDaYangNames(form.detailTree), (std::vector<std::wstring>{L"RF_1", L"RF_边门"})) << "renamed at once";

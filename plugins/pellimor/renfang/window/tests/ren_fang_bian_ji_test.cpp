@@ -302,7 +302,7 @@ TEST_F(DoorDetailEditor, ConfirmWritesTheEditedDetailBackErasesTheBarsAndFollows
     EXPECT_TRUE(form->rows.stirrups.SetValue(L"C10@100"));
     EXPECT_FALSE(form->rows.diagonals.SetValue(L"3C")) << "no diameter: refused";
     EXPECT_TRUE(form->rows.diagonals.SetValue(L"3C18"));
-    EXPECT_FALSE(form->rows.diagonalLength.SetValue(L"abc")) << "no number: refused";
+    EXPECT_TRUE(form->rows.diagonalLength.SetValue(L"abc")) << "any text; no number is 0";
     EXPECT_TRUE(form->rows.diagonalLength.SetValue(L"900"));
     form->OnConfirm(nullptr, nullptr);
     RenFangBianJiPump();

@@ -439,18 +439,17 @@ TEST_F(SchematicWindow, TheSampleBarDropDownShowsTheStoredBarsAndItsConfirmStore
     EXPECT_STREQ(text, L"C16");
     EXPECT_FALSE(IsWindowEnabled(popup.length.Hwnd())) << "a butt weld takes no length";
     Shot("schematic_sample_bar.png");
-    // A bar the schematic cannot keep (B300 was once B44) or a letter with no diameter (Cx, once
-    // the default schematic's 0) is refused in a box; the form stays open on C16, nothing stored,
-    // not even the letter.
+    // A diameter the schematic cannot keep (B300 would be B44) is refused on the prompt line, no
+    // box; the form stays open on C16, nothing stored, not even the letter.
     popup.types.SetSelectedIndex(2);
-    for (const auto& [typed, said] : {std::pair{L"B300", L"适用钢筋 300 不在 1～255 之间，请重新输入"},
-                                      std::pair{L"Cx", L"适用钢筋 “x” 不是数，请输入 1～255 之间的数"}}) {
+    for (const auto& [typed, said] : {std::pair{L"B300", L"适用钢筋 300 不在 0～255 之间，请重新输入"},
+                                      std::pair{L"B-5", L"适用钢筋 -5 不在 0～255 之间，请重新输入"}}) {
         asked.clear();
+        project.app.prompts.clear();
         popup.bars.SetText(typed);
         popup.OnConfirm(nullptr, nullptr);
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].text, said);
-        EXPECT_EQ(asked[0].caption, L"适用钢筋");
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{said});
         popup.bars.GetText(text, 16);
         EXPECT_STREQ(text, L"C16");
         EXPECT_TRUE(IsWindowVisible(popup.Hwnd()));
@@ -549,32 +548,33 @@ TEST_F(SchematicCommands, ACopyIsPlacedWhereClickedAndTheDefaultCannotBeCopied) 
     Shot("schematic_copied.png");
 }
 
-// The copy's place typed as x,y is the click there, exactly at the typed x; a text that is no
-// point is named on the prompt line and the place asked again.
-TEST_F(SchematicCommands, ACopysPlaceTypedAsAPointIsTheClickThereAndAnotherTextIsAskedAgain) {
-    Form_LjSyt& form = Open();
-    form.OnCopyClick(nullptr, nullptr);
-    WaitForPrompt(form);
-    ClickAt(form, {1500, 4500});
-    ASSERT_TRUE(PumpUntil([&] { return form.canvas.jig.load() != nullptr; })) << "the copy follows the cursor";
-    SetFocus(form.canvas.Window());
-    const auto unanswered = [&] {
-        const auto* prompt = dynamic_cast<const sys::Tool_GetPoint*>(form.canvas.action);
-        return prompt != nullptr && prompt->status == 0;
-    };
-    for (const std::wstring text : {L"abc", L"4000,4500"}) {
+// Only a click places the copy: a typed text, a point written as x,y among them, ends the
+// command as a cancel does, the copy discarded and nothing said.
+TEST_F(SchematicCommands, ACopysPlaceTypedIsNoClickAndEndsTheCommand) {
+    for (const std::wstring text : {L"4000,4500", L"abc"}) {
+        Form_LjSyt& form = Open();
+        form.OnCopyClick(nullptr, nullptr);
+        WaitForPrompt(form);
+        ClickAt(form, {1500, 4500});
+        ASSERT_TRUE(PumpUntil([&] { return form.canvas.jig.load() != nullptr; }))
+            << "the copy follows the cursor " << ::testing::PrintToString(text);
+        SetFocus(form.canvas.Window());
+        const auto unanswered = [&] {
+            const auto* prompt = dynamic_cast<const sys::Tool_GetPoint*>(form.canvas.action);
+            return prompt != nullptr && prompt->status == 0;
+        };
         ASSERT_TRUE(PumpUntil(unanswered));
+        project.app.prompts.clear();
         for (wchar_t c : text) PlatformInjectChar(c, 0);
         PlatformInjectKey(VK_RETURN, TRUE, 0, 0);
         PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+        WaitForEnd(form);
+        EXPECT_EQ(Users(form).size(), 1u) << ::testing::PrintToString(text);
+        EXPECT_EQ(form.canvas.changeCount, 0) << ::testing::PrintToString(text);
+        EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{}) << ::testing::PrintToString(text);
+        DestroyConnectionSchematicWindow();
         Pump();
     }
-    WaitForEnd(form);
-    const std::vector<Zhu_LjSyt*> users = Users(form);
-    ASSERT_EQ(users.size(), 2u);
-    EXPECT_EQ(users[1]->position, 4000);
-    EXPECT_EQ(form.canvas.changeCount, 1);
-    EXPECT_EQ(project.app.prompts, std::vector<std::wstring>{L"选择示意图位置：“abc”不是坐标，请输入 x,y（毫米）或点取"});
 }
 
 TEST_F(SchematicCommands, TheDeleteKeyRemovesTheSelectedUserSchematicsButNeverTheDefault) {

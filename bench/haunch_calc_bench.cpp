@@ -4,9 +4,10 @@
 // about the same now that a haunch looks up only the members near it. The walk of the whole
 // floor and cache that the index replaced is timed for comparison on the support search alone,
 // at 100 and 300 haunches, where it grows faster than the square (haunches x floor members x
-// cache size): about 16 s at 1 000 haunches against 60 ms through the index. The indexed search's
-// growth is also taken pair by pair (BM_IndexedSupportSearchGrowth), and so is that of a frame
-// of the floor's haunches, in the plan and in 3D (BM_HaunchFrameGrowth).
+// cache size): about 16 s at 1 000 haunches against 60 ms through the index. The batch's growth
+// from 1 000 to 10 000 haunches is taken pair by pair (BM_HaunchBatchGrowth), and so are the
+// indexed search's (BM_IndexedSupportSearchGrowth) and that of a frame of the floor's haunches,
+// in the plan and in 3D (BM_HaunchFrameGrowth).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -97,9 +98,9 @@ void BM_HaunchBatch(benchmark::State& state) {
 // The batch's growth with its floor, measured pair by pair (bench::TimeGrowth): each iteration
 // runs the 1 000-haunch floor's batch and then the 10 000-haunch floor's, each after an
 // unmeasured batch of its own, with the caches warm and with them emptied; `growth` is the
-// median of the iterations' ratios of the second's time to the first's. The ratio printed under
-// the rows takes rows run seconds apart, and a virtual machine's cores can run half as fast for
-// seconds at a time: it disagrees with this one by more than the growth sought. Both floors live
+// median of the iterations' ratios of the second's time to the first's. The two BM_HaunchBatch
+// rows run seconds apart, and a virtual machine's cores can run half as fast for seconds at a
+// time: their ratio disagrees with this one by more than the growth sought, and is not printed. Both floors live
 // side by side, the host's application switched between them.
 void BM_HaunchBatchGrowth(benchmark::State& state) {
     HaunchPlan few(kFew);
@@ -225,7 +226,8 @@ int main(int argc, char** argv) {
     };
     return bench::RunWithRatios(
         argc, argv,
-        {pair("haunch batch, 10 000 haunches / 1 000", "BM_HaunchBatch", kMany, kFew),
-         pair("indexed support search, 10 000 / 1 000", "BM_IndexedSupportSearch", kMany, kFew),
+        // The batch's growth is BM_HaunchBatchGrowth's, taken pair by pair: its rows, run
+        // seconds apart, are no pair.
+        {pair("indexed support search, 10 000 / 1 000", "BM_IndexedSupportSearch", kMany, kFew),
          pair("direct support search, 300 / 100", "BM_DirectSupportSearch", kDirectMany, kDirectFew)});
 }

@@ -4,12 +4,12 @@
 // about the same now that a haunch looks up only the members near it. The walk of the whole
 // floor and cache that the index replaced is timed for comparison on the support search alone,
 // at 100 and 300 haunches, where it grows faster than the square (haunches x floor members x
-// cache size): about 16 s at 1 000 haunches against 60 ms through the index. The indexed search's
-// growth is also taken pair by pair (BM_IndexedSupportSearchGrowth), and so is that of a frame
-// of the floor's haunches, in the plan and in 3D (BM_HaunchFrameGrowth).
+// cache size): about 16 s at 1 000 haunches against 60 ms through the index. The batch's growth
+// from 1 000 to 10 000 haunches is taken pair by pair (BM_HaunchBatchGrowth), and so are the
+// indexed search's (BM_IndexedSupportSearchGrowth) and that of a frame of the floor's haunches,
+// in the plan and in 3D (BM_HaunchFrameGrowth).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,45 +95,37 @@ void BM_HaunchBatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-// The batch's growth with its floor, measured pair by pair: each iteration runs the 1 000-haunch
-// floor's batch and then the 10 000-haunch floor's, and `growth` is the median of the
-// iterations' ratios of the second's time to the first's (`lowest`, `highest` their spread).
-// The few haunches' batch takes some 7 ms, and a virtual machine's cores can run half as fast
-// for seconds at a time; rows run seconds apart, as the ratio under the report pairs them, then
-// disagree by more than the growth sought. Both floors live side by side, the host's application
-// switched between them; each floor's measured batch follows an unmeasured one of its own, so
-// that it finds its floor in the caches as the rows' batches do, not the other floor's.
+// The batch's growth with its floor, measured pair by pair (bench::TimeGrowth): each iteration
+// runs the 1 000-haunch floor's batch and then the 10 000-haunch floor's, each after an
+// unmeasured batch of its own, with the caches warm and with them emptied; `growth` is the
+// median of the iterations' ratios of the second's time to the first's. The two BM_HaunchBatch
+// rows run seconds apart, and a virtual machine's cores can run half as fast for seconds at a
+// time: their ratio disagrees with this one by more than the growth sought, and is not printed. Both floors live
+// side by side, the host's application switched between them.
 void BM_HaunchBatchGrowth(benchmark::State& state) {
     HaunchPlan few(kFew);
     HaunchPlan many(kMany);
     int stamp = 0;
-    std::size_t bars = 0;
-    const auto batch = [&](HaunchPlan& plan) {
-        ++stamp;
-        for (const std::unique_ptr<korvath::ZrdSPJY>& haunch : plan.haunches) {
-            haunch->ComputeRebar(nullptr, nullptr, nullptr, stamp);
-            bars += haunch->bars.size();
-        }
+    const auto batch = [&stamp](HaunchPlan& plan) {
+        return bench::GrowthCase{[&plan] {
+                                     sys::SetAppInstance(&plan.host.app);
+                                     // The support index is the module's: each floor's batch
+                                     // builds its own.
+                                     korvath::ResetSupportCache();
+                                 },
+                                 [&plan, &stamp] {
+                                     // A stamp of its own, as the batch command runs it.
+                                     ++stamp;
+                                     std::size_t bars = 0;
+                                     for (const std::unique_ptr<korvath::ZrdSPJY>& haunch : plan.haunches) {
+                                         haunch->ComputeRebar(nullptr, nullptr, nullptr, stamp);
+                                         bars += haunch->bars.size();
+                                     }
+                                     return bars;
+                                 }};
     };
-    const auto measured = [&](HaunchPlan& plan) {
-        sys::SetAppInstance(&plan.host.app);
-        // The support index is the module's: each floor's batch builds its own.
-        korvath::ResetSupportCache();
-        batch(plan);
-        const auto start = std::chrono::steady_clock::now();
-        batch(plan);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        const double fewMs = measured(few);
-        const double manyMs = measured(many);
-        ratios.push_back(fewMs > 0 ? manyMs / fewMs : 0);
-    }
+    bench::TimeGrowth(state, batch(few), batch(many));
     korvath::ResetSupportCache();
-    benchmark::DoNotOptimize(bars);
-    if (bars == 0) state.SkipWithError("no haunch got its bars");
-    bench::SetRatioCounters(state, "growth", ratios);
 }
 
 // The floor's haunches drawn in a frame, in the plan and in 3D, pair by pair, after a batch
@@ -217,7 +209,7 @@ void BM_DirectSupportSearch(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_HaunchBatch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HaunchBatchGrowth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HaunchBatchGrowth)->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedSupportSearch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HaunchFrameGrowth)->ArgName("mode")->Arg(bench::kPlanMode)->Arg(bench::kSolidMode)->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedSupportSearchGrowth)->Iterations(9)->Unit(benchmark::kMillisecond);
@@ -234,7 +226,8 @@ int main(int argc, char** argv) {
     };
     return bench::RunWithRatios(
         argc, argv,
-        {pair("haunch batch, 10 000 haunches / 1 000", "BM_HaunchBatch", kMany, kFew),
-         pair("indexed support search, 10 000 / 1 000", "BM_IndexedSupportSearch", kMany, kFew),
+        // The batch's growth is BM_HaunchBatchGrowth's, taken pair by pair: its rows, run
+        // seconds apart, are no pair.
+        {pair("indexed support search, 10 000 / 1 000", "BM_IndexedSupportSearch", kMany, kFew),
          pair("direct support search, 300 / 100", "BM_DirectSupportSearch", kDirectMany, kDirectFew)});
 }

@@ -33,7 +33,10 @@
 //                     shows. Before, the project is saved in that view and opened again:
 //                     open_ms_* the open (as BM_OpenProject times it), open_draws_* and
 //                     early_draws_* its drawings of the floor (as there), last_frame_ms_* the time
-//                     from the floor's drawing in its last frame to the end of the open
+//                     from the floor's drawing in its last frame to the end of the open,
+//                     first_frame_ms_* from there to the open's return (its frame's end, the
+//                     paints of the other windows after it left out) and first_over_bare_* that
+//                     frame's time over the bare frame's of the same iteration
 //   BM_FixedView3D    the same projects in the floor-3D view and in the building view, turned
 //                     to the standard view 5 and fitted to the floor's first three beams: the
 //                     first frame (the model compiled) and the median of kPairs frames after
@@ -338,10 +341,10 @@ public:
     }
 
     // The project opened again, showing the fixed view from the start (it is saved with that
-    // view first): the milliseconds of the open, its floor drawings (OpenDraws, OpenEarlyDraws)
-    // and in `lastFrameMs` the time from the last of them to the end of the open; false when it
-    // did not open.
-    bool OpenInFixedView(int which, double* openMs, double* lastFrameMs) {
+    // view first): the milliseconds of the open, its floor drawings (OpenDraws, OpenEarlyDraws),
+    // in `lastFrameMs` the time from the last of them to the end of the open and in
+    // `firstFrameMs` to the open's return, where its frame ends; false when it did not open.
+    bool OpenInFixedView(int which, double* openMs, double* lastFrameMs, double* firstFrameMs) {
         if (!Open(which)) return false;
         ShowFixed();
         if (!host_.View()->SaveProject()) return false;
@@ -352,10 +355,13 @@ public:
         bool opened = false;
         const Clock::time_point start = Clock::now();
         opened = host_.View()->OpenProject((L"&" + headers_[which].wstring()).c_str());
+        const Clock::time_point returned = Clock::now();
         bench::BenchHost::Settle();
         const Clock::time_point end = Clock::now();
         *openMs = std::chrono::duration<double, std::milli>(end - start).count();
         *lastFrameMs = std::chrono::duration<double, std::milli>(end - feedback.lastDraw).count();
+        // The open draws its frame as it returns: from the floor's drawing in it to the return.
+        *firstFrameMs = std::chrono::duration<double, std::milli>(returned - feedback.lastDraw).count();
         openDraws_ = feedback.floorDraws;
         openEarlyDraws_ = feedback.emptyFloorDraws;
         if (!opened || !theAppF.document) return false;
@@ -741,16 +747,17 @@ void BM_FixedViewVsBare(benchmark::State& state) {
     if (bench == nullptr) return;
     constexpr int kCount = 3;
     std::vector<double> repaint[kCount], bare[kCount], over[kCount], opens[kCount], lastFrames[kCount],
-        draws[kCount], early[kCount];
+        firstFrames[kCount], firstOver[kCount], draws[kCount], early[kCount];
     GLsizei lines[kCount] = {0, 0, 0};
     GLsizei triangles[kCount] = {0, 0, 0};
     for (auto _ : state) {
         double total = 0;
         for (int which = 0; which < kCount; ++which) {
-            double openMs = 0, lastFrameMs = 0;
-            const bool opened = bench->OpenInFixedView(which, &openMs, &lastFrameMs);
+            double openMs = 0, lastFrameMs = 0, firstFrameMs = 0;
+            const bool opened = bench->OpenInFixedView(which, &openMs, &lastFrameMs, &firstFrameMs);
             opens[which].push_back(openMs);
             lastFrames[which].push_back(lastFrameMs);
+            firstFrames[which].push_back(firstFrameMs);
             draws[which].push_back(bench->OpenDraws());
             early[which].push_back(bench->OpenEarlyDraws());
             const BareFrame* frame = opened ? bench->Bare(true) : nullptr;
@@ -774,6 +781,7 @@ void BM_FixedViewVsBare(benchmark::State& state) {
             repaint[which].push_back(ms);
             bare[which].push_back(bareMs);
             over[which].push_back(ms / bareMs);
+            firstOver[which].push_back(firstFrames[which].back() / bareMs);
             total += ms;
             bench->ShowWhole();
         }
@@ -786,6 +794,8 @@ void BM_FixedViewVsBare(benchmark::State& state) {
         state.counters["over_bare_" + size] = bench::Median(over[which]);
         state.counters["open_ms_" + size] = bench::Median(opens[which]);
         state.counters["last_frame_ms_" + size] = bench::Median(lastFrames[which]);
+        state.counters["first_frame_ms_" + size] = bench::Median(firstFrames[which]);
+        state.counters["first_over_bare_" + size] = bench::Median(firstOver[which]);
         state.counters["open_draws_" + size] = bench::Median(draws[which]);
         state.counters["early_draws_" + size] = bench::Median(early[which]);
         state.counters["lines_" + size] = lines[which];

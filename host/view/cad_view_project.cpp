@@ -28,7 +28,9 @@
 // - The project being let go is not drawn again: its panes, layer and rebar view are reset
 //   before it goes, and each reset would draw the whole floor once more (FramesHeld).
 // - The project opened is drawn once, when the open is done: its document holds its frames
-//   from the start, through the read of the model, the floor pane and the sheets.
+//   from the start, through the read of the model, the floor pane and the sheets, and
+//   measures what each member of its floor draws before that frame, which then costs what
+//   its view shows.
 #include <algorithm>
 #include <cstdint>
 #include <cwchar>
@@ -337,6 +339,8 @@ bool CADView::OpenProject(const wchar_t* path) {
             mfcDocument->SetPathName(RecentFilePath(headerPath).c_str(), TRUE);
         mfcDocument->SetTitle(name.c_str());
     }
+    // While the progress shows: the frame drawn when the open is done draws its view alone.
+    document_->MeasureDrawBoxes();
     progress.Finish();
 
     if (network) {

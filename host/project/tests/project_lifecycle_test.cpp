@@ -121,6 +121,8 @@ struct FloorDraws {
     bool counting = false;
     int all = 0;
     int empty = 0;
+    // The document's measures of its members' drawings when the floor was last drawn.
+    std::uint64_t measuresAtDraw = 0;
 };
 FloorDraws& Draws() {
     static FloorDraws draws;
@@ -133,6 +135,7 @@ void CountFloorDraw(sys::WorldDraw*, std::uint64_t floorId) {
     sys::InDatabase* database = theAppF.document ? theAppF.document->GetInDatabase() : nullptr;
     const auto* floor = database ? dynamic_cast<sys::InBlockTable*>(database->Lookup(floorId)) : nullptr;
     if (!floor || floor->Entries().empty()) ++draws.empty;
+    if (theAppF.document) draws.measuresAtDraw = theAppF.document->DrawMeasures();
 }
 
 // A project opened is drawn once, when the open is done: not its empty floor first, nor once
@@ -159,6 +162,34 @@ TEST_F(ProjectTest, AnOpenedProjectIsDrawnOnceWithItsModelIn) {
     Draws().counting = false;
     EXPECT_EQ(Draws().all, 1);
     EXPECT_EQ(Draws().empty, 0);
+}
+
+// The open measures what its floor's members draw before it draws its frame, which draws what
+// its view meets and measures nothing: the three texts are measured once, all before the frame.
+TEST_F(ProjectTest, AnOpenMeasuresItsFloorBeforeItsFrame) {
+    sys::DocumentA& created = Create(kName);
+    if (created.Context() == nullptr) GTEST_SKIP() << "no GL context on this display";
+    sys::InDatabase& database = *created.GetInDatabase();
+    auto* floor = dynamic_cast<sys::InBlockTable*>(database.Lookup(database.CurrentFloorId()));
+    ASSERT_NE(floor, nullptr);
+    sys::Transaction* t = database.BeginTransaction();
+    for (int i = 0; i < 3; ++i) {
+        sys::ZrText text(L"KL", sys::Point2d(100.0 * i, 0.0), 100.0f);
+        t->AddObject(&text);
+        floor->AppendEntity(&text);
+    }
+    t->Commit();
+    PretendPluginLoaded();
+    ASSERT_TRUE(view_->SaveProject());
+
+    sys::DocumentA::AddDrawHook(&CountFloorDraw);
+    Draws() = FloorDraws{true, 0, 0, 0};
+    ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
+    Draws().counting = false;
+    ASSERT_EQ(Draws().all, 1);
+    ASSERT_NE(theAppF.document, nullptr);
+    EXPECT_EQ(Draws().measuresAtDraw, 3u);
+    EXPECT_EQ(theAppF.document->DrawMeasures(), 3u);
 }
 
 // Formulas edited in one project and not saved belong to it alone: a new project starts

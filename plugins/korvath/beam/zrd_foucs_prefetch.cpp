@@ -2,6 +2,7 @@
 // asks for, its spans, then the centre lines, anchors and outlines the spans' plan reads.
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
@@ -41,12 +42,16 @@ void ZrdFoucs::PrefetchDrawing(const sys::HandledObject& member, int renderMode,
         // The number, the notation's placement, the flags and the spans' array lie past the
         // first four lines.
         sys::PrefetchLines(&beam.number, BytesBetween(&beam.number, &beam.spans + 1));
+        // The notation's kind and texts, written out into the plan's note.
+        sys::PrefetchLines(&beam.notation.Kind, BytesBetween(&beam.notation.Kind, &beam.notation.TopElevation + 1));
         for (std::size_t i = 0; i < asked; ++i) {
             const BeamSpanModel& span = held[i];
             sys::PrefetchLines(&span.centreLine, BytesBetween(&span.centreLine, &span.labelAnchors + 1), kSpanLines);
         }
         return;
     }
+    for (const std::wstring* text : {&beam.notation.NameText, &beam.notation.TopBars, &beam.notation.BottomBars, &beam.number})
+        sys::PrefetchLines(text->data(), text->size() * sizeof(wchar_t) + sizeof(wchar_t), 1);
     for (std::size_t i = 0; i < asked; ++i) {
         const BeamSpanModel& span = held[i];
         PrefetchHeld(span.centreLine, 2);

@@ -240,6 +240,27 @@ void DocumentA::Redraw() {
         DrawCrosshair(cursor.x, cursor.y, true);
 }
 
+void DocumentA::MeasureDrawBoxes() {
+    GLContext* const gl = glContext_;
+    InBlockTable* const floor = CurrentFloor();
+    const ViewState* const view = View();
+    if (!gl || !database_ || !floor || !view || textEditor_) return;
+    // In the render mode that Redraw chooses, when its frame draws the floor by what meets the
+    // view (FrameCulls): in the plan and turned out of it.
+    const int renderMode = ChooseRenderMode(DisplayMode(), IsOrbitTool(currentTool_), ToViewTransform(*view).IsPlan());
+    if (renderMode != 0 && renderMode != 2) return;
+    ModelHold hold;
+    if (GetCurrentThreadId() == uiThreadId_) {
+        hold = modelLock_.TryReadForView();
+        if (!hold.Owns()) return;
+    }
+    // Through the screen's strokes, as the frame measures: the view's texts are stroked once,
+    // and a project opened again finds the strokes its last frames kept.
+    drawBoxes_.StrokeThrough(&gl->TextStrokes());
+    drawBoxes_.Measure(*database_, *floor, DrawStamp(renderMode));
+    drawBoxes_.StrokeThrough(nullptr);
+}
+
 void DocumentA::Repaint() {
     GLContext* const gl = glContext_;
     if (!gl || !database_) return;

@@ -38,9 +38,7 @@ void FloorDrawBoxes::Measure(InDatabase& database, std::uint64_t handle, Kept& k
     }
 }
 
-void FloorDrawBoxes::Meeting(InDatabase& database, const InBlockTable& floor, const Stamp& stamp,
-                             const ViewVolume& view, std::vector<std::uint32_t>& out) {
-    out.clear();
+void FloorDrawBoxes::Follow(const InBlockTable& floor, const Stamp& stamp) {
     if (forgotten_ || floor.Handle() != floorId_ || stamp != stamp_) {
         kept_.clear();
         remeasure_.clear();
@@ -61,19 +59,40 @@ void FloorDrawBoxes::Meeting(InDatabase& database, const InBlockTable& floor, co
                 kept.reach = Reach::kUnmeasured;
         remeasure_.clear();
     }
+}
+
+FloorDrawBoxes::Kept& FloorDrawBoxes::Brought(InDatabase& database, const EntityTable& entry, std::size_t i,
+                                              bool& started) {
+    Kept& kept = kept_[i];
+    if (kept.handle != entry.handle || kept.reach == Reach::kUnmeasured) {
+        if (!started) {
+            measure_.StartPass();
+            started = true;
+        }
+        Measure(database, entry.handle, kept);
+    }
+    return kept;
+}
+
+void FloorDrawBoxes::Measure(InDatabase& database, const InBlockTable& floor, const Stamp& stamp) {
+    Follow(floor, stamp);
+    const std::vector<EntityTable>& entries = floor.Entries();
+    bool started = false;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!(entries[i].flags & kEntryHidden)) Brought(database, entries[i], i, started);
+}
+
+void FloorDrawBoxes::Meeting(InDatabase& database, const InBlockTable& floor, const Stamp& stamp,
+                             const ViewVolume& view, std::vector<std::uint32_t>& out) {
+    out.clear();
+    Follow(floor, stamp);
+    const std::vector<EntityTable>& entries = floor.Entries();
     bool started = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // A hidden entry (a bar in plan, a class switched off) is not drawn: it is measured once
         // it is shown.
         if (entries[i].flags & kEntryHidden) continue;
-        Kept& kept = kept_[i];
-        if (kept.handle != entries[i].handle || kept.reach == Reach::kUnmeasured) {
-            if (!started) {
-                measure_.StartPass();
-                started = true;
-            }
-            Measure(database, entries[i].handle, kept);
-        }
+        const Kept& kept = Brought(database, entries[i], i, started);
         const bool meets = kept.reach != Reach::kBox || view.Meets(kept.box);
         if (meets || (entries[i].flags & kEntryHighlighted)) out.push_back(static_cast<std::uint32_t>(i));
     }

@@ -28,6 +28,7 @@ namespace sys {
 
 class InBlockTable;
 class InDatabase;
+struct EntityTable;
 class ViewVolume;
 
 class FloorDrawBoxes {
@@ -52,6 +53,10 @@ public:
     // to date with the floor, its entries and the stamp.
     void Meeting(InDatabase& database, const InBlockTable& floor, const Stamp& stamp, const ViewVolume& view,
                  std::vector<std::uint32_t>& out);
+    // Every shown entry's box brought up to date with the floor, its entries and the stamp, as
+    // Meeting does before it looks at the view: an open measures its floor before the first
+    // frame, which then draws what its view shows.
+    void Measure(InDatabase& database, const InBlockTable& floor, const Stamp& stamp);
     // The texts of the entries measured are stroked through the screen's cache, for the frame
     // that draws those of them in the view (null: none).
     void StrokeThrough(TextStrokeCache* screen) { measure_.StrokeThrough(screen); }
@@ -68,6 +73,11 @@ private:
         Reach reach = Reach::kUnmeasured;
     };
     void Measure(InDatabase& database, std::uint64_t handle, Kept& kept);
+    // The boxes made anew when the floor, the stamp or the owner says so, as many as the
+    // floor's entries, and those named to Remeasure marked.
+    void Follow(const InBlockTable& floor, const Stamp& stamp);
+    // The kept box of entry `i`, measured first when it is not, or holds another entry.
+    Kept& Brought(InDatabase& database, const EntityTable& entry, std::size_t i, bool& started);
 
     std::uint64_t floorId_ = 0;
     Stamp stamp_;

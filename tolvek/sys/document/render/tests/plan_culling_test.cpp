@@ -202,6 +202,51 @@ TEST_F(PlanCulling, AViewFarFromMostMembersDrawsOnlyTheMembersItMeets) {
     EXPECT_EQ(ScreenTags(), (std::vector<std::uint64_t>{1000, 1001, 1020, 1021}));
 }
 
+// The floor measured before its first frame, its frames held till then (as an open does): every
+// shown entry is measured
+// then and only then, and the frame draws the nine lines the view meets (worked out above)
+// without measuring any again; a hidden line is left to be measured once shown. In the rebar
+// view, whose frames draw every member, nothing is measured.
+TEST_F(PlanCulling, AFloorMeasuredBeforeItsFirstFrameIsDrawnAsItsViewMeetsIt) {
+    REQUIRE_OFFSCREEN_GL(HasContext());
+    // Its frames held while the floor is filled, as an open's are while it reads the model.
+    document_->HoldFrames(true);
+    std::vector<std::uint64_t> expected;
+    std::uint64_t hidden = 0;
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            const std::uint64_t tag = 1000 + static_cast<std::uint64_t>(row * 20 + column);
+            const Point2d from(1000.0 * column, 1000.0 * row);
+            const std::uint64_t handle = AddLine(tag, from, from.Add(Point2d(100.0, 100.0)));
+            if (tag == 1399) hidden = handle;
+            if (column >= 4 && column <= 6 && row >= 4 && row <= 6) expected.push_back(tag);
+        }
+    }
+    Entry(hidden)->flags |= sys::kEntryHidden;
+    Look(Point2d(5050.0, 5050.0), 4.0);
+
+    Log().clear();
+    const std::uint64_t before = document_->DrawMeasures();
+    document_->MeasureDrawBoxes();
+    EXPECT_EQ(document_->DrawMeasures(), before + 399);
+    EXPECT_TRUE(ScreenTags().empty());
+    EXPECT_EQ(CallsOf(1000).size(), 1u);
+    Log().clear();
+    const std::uint64_t measured = document_->DrawMeasures();
+    document_->HoldFrames(false);
+    EXPECT_EQ(ScreenTags(), expected);
+    EXPECT_EQ(document_->DrawMeasures(), measured);
+    EXPECT_TRUE(CallsOf(1000).empty()) << "a far line is neither measured again nor drawn";
+
+    // The rebar view (display request 2) draws every member: a change of the model there is
+    // measured by no one.
+    document_->SetDisplayMode(2);
+    document_->OnDatabaseChanged(0);
+    const std::uint64_t inRebarView = document_->DrawMeasures();
+    document_->MeasureDrawBoxes();
+    EXPECT_EQ(document_->DrawMeasures(), inRebarView);
+}
+
 // A member whose line lies 1.2 m left of the view (x from -1 280 to 1 280 at 4 mm a pixel)
 // and whose text, 8 squares of 100 mm two heights apart (1 500 mm from the first square's
 // left side to the last one's right), starts with it: the text reaches x = -2 500 + 1 500 =

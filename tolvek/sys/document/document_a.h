@@ -292,7 +292,7 @@ public:
     // (the host holds the frames of a project it is letting go: the changes its going brings
     // would each draw it once more). A paint meanwhile shows the frame kept, if any.
     void HoldFrames(bool hold);
-    // The plan boxes of the current floor's entries measured now, for a frame to come that
+    // The plan boxes of the current floor's entries measured now, for the next frame, which
     // draws only what meets its view (in the render mode the view asks for now): an open
     // measures its floor while it shows its progress, and its first frame costs what its
     // view shows. Nothing in a view whose frames draw every entry, or while a command works

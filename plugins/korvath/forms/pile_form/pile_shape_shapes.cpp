@@ -164,8 +164,7 @@ void BeamPileSettingShape::OnValueEdited(int tag, const wchar_t* text, int lengt
     } else if (tag >= kFirstBarText && tag < kFirstBarText + 5) {
         settings.SetText(typed, tag - kFirstBarText + PileBeamSettings::kTopBars);
     } else if (tag == kTopHook || tag == kBottomHook) {
-        // A refused hook is said on the prompt line and leaves the settings as they were.
-        if (!settings.SetHookText(typed, tag == kTopHook ? 1 : 2)) return;
+        settings.SetHookText(typed, tag == kTopHook ? 1 : 2);
     }
     MarkChanged();
 }

@@ -127,18 +127,16 @@ TEST(PileShapePicture, CageAndBeamSizesAreReadByTheRuleForTypedNumbers) {
     EXPECT_EQ(beams.Shown()->Kind(), PileShapeUntilIO::kBeamKind);
 }
 
-// A beam cap's hook typed on its picture is read as its row is: 12x is no length, said on the
-// prompt line, and the picture keeps its hook unchanged and unmarked.
-TEST(PileShapePicture, ABeamHookThatIsNoLengthLeavesThePictureUnchanged) {
+// A beam cap's hook typed on its picture is read as its row is: 12x is 12 mm, nothing said.
+TEST(PileShapePicture, ABeamHookTypedOnThePictureIsItsLeadingNumber) {
     testing::HostFixture host;
     PileShapeIO beams;
     beams.kind = PileShapeUntilIO::kBeamKind;
     BeamPileSettingShape& beam = beams.BeamShape();
-    const std::wstring before = beam.settings.topHook;
     Edit(beam, BeamPileSettingShape::kTopHook, L"12x");
-    EXPECT_EQ(beam.settings.topHook, before);
-    EXPECT_FALSE(beams.changed);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"面筋弯钩 “12x” 不是数，请输入 0～2147483647 之间的数"});
+    EXPECT_EQ(beam.settings.topHook, L"12");
+    EXPECT_TRUE(beams.changed);
+    EXPECT_TRUE(host.app.prompts.empty());
     Edit(beam, BeamPileSettingShape::kBottomHook, L"300");
     EXPECT_EQ(beam.settings.bottomHook, L"300");
     EXPECT_TRUE(beams.changed);

@@ -1,12 +1,14 @@
 // The footing form without a window: the name pattern each placement advances, the list's
 // counts, and the pages of the formwork edition.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
 #include "plugins/korvath/forms/foot_form/foot_form_pages.h"
+#include "platform/dialogs/message_box.h"
 
 namespace korvath {
 namespace {
@@ -21,6 +23,17 @@ std::wstring Text(ui::TextBox* box) {
 // 1400x1400x300+250 on the stepped page) and the size the next footing is placed with: the
 // runs of digits are the numbers, L, W and H each raised to at least 200, a fourth the second
 // tier's height; fewer than three numbers change nothing. No message is shown.
+// The message boxes the form shows, answered at once with OK.
+struct Boxes {
+    std::vector<std::wstring> texts;
+    static int CALLBACK Answer(void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+        static_cast<Boxes*>(context)->texts.push_back(std::wstring(caption) + L"|" + text);
+        return IDOK;
+    }
+    Boxes() { PlatformSetMessageBoxHook(&Boxes::Answer, this); }
+    ~Boxes() { PlatformSetMessageBoxHook(nullptr, nullptr); }
+};
+
 TEST(FootForm, ATypedSizeIsItsDigitRunsRaisedTo200) {
     testing::HostFixture host;
     const struct {
@@ -45,6 +58,7 @@ TEST(FootForm, ATypedSizeIsItsDigitRunsRaisedTo200) {
     };
     for (const auto& c : cases) {
         host.app.prompts.clear();
+        Boxes boxes;
         FootForm form;
         form.Initialize(false);
         form.ShowAllPages();
@@ -57,6 +71,7 @@ TEST(FootForm, ATypedSizeIsItsDigitRunsRaisedTo200) {
         form.ReadPageInto(placed, false);
         EXPECT_EQ(placed.SizeText(), c.shown) << c.typed << ": the size placed next";
         EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
+        EXPECT_TRUE(boxes.texts.empty()) << c.typed;
     }
 }
 

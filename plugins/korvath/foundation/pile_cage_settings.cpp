@@ -102,20 +102,6 @@ bool PileCageSettings::SetSizeText(std::wstring_view text) {
     return true;
 }
 
-std::wstring PileCageSettings::SizeTextRefusal(std::wstring_view typed) const {
-    const std::wstring text = ui::HalfWidthText(typed);
-    // A cage's sides have no least; each is a whole number of millimetres that an int holds.
-    constexpr ui::NumberField kSide{L"尺寸", 0.0, 2147483647.0, 0, nullptr};
-    const std::optional<std::vector<std::wstring>> numbers = SizeTextNumbers(text, 3);
-    if (!numbers)
-        return L"尺寸只接受 长x宽x高（毫米，各为整数）：“" + std::wstring(typed) + L"”不能采用，仍为 " + SizeText();
-    for (std::size_t n = 0; n < 3; ++n) {
-        const ui::TypedNumber side = ui::ReadTypedNumber(kSide, (*numbers)[n]);
-        if (!side.taken) return side.message;
-    }
-    return {};
-}
-
 bool PileCageSettings::SameShape(const PileCageSettings& other) const {
     return this == &other || (flags == other.flags && name == other.name && barsX == other.barsX &&
                               barsY == other.barsY && barsH == other.barsH && length == other.length &&

@@ -1,18 +1,14 @@
 #include "plugins/korvath/foundation/pile_cage_settings.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "plugins/korvath/foundation/bar_grade_codes.h"
 #include "tolvek/sys/plugin/digit_runs.h"
 #include "plugins/korvath/foundation/section_fields.h"
-#include "plugins/korvath/foundation/size_text_numbers.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/xml/xml_node.h"
-#include "tolvek/ui/text/half_width.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 

@@ -17,7 +17,6 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/prompt/typed_leading_number.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 
 namespace korvath {
 

@@ -24,15 +24,15 @@ bool PickedPoint(const sys::PromptPointResult& answer, sys::Point2d* point) {
     return true;
 }
 
-bool AskPickedPoint(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig, sys::PromptPointResult& answer,
-                    sys::Point2d* point) {
+bool AskPickedPoint(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig,
+                    sys::PromptPointResult& answer, sys::Point2d* point) {
     answer = sys::PromptPointResult();
     editor.GetPoint(answer, prompt, jig);
     return PickedPoint(answer, point);
 }
 
-bool AskPickedPoint(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig, sys::PromptPointResult& answer,
-                    sys::Point3d* point) {
+bool AskPickedPoint(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig,
+                    sys::PromptPointResult& answer, sys::Point3d* point) {
     answer = sys::PromptPointResult();
     editor.GetPoint(answer, prompt, jig);
     return PickedPoint(answer, point);

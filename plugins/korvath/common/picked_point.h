@@ -20,10 +20,10 @@ bool PickedPoint(const sys::PromptPointResult& answer, sys::Point3d* point);
 
 // GetPoint, the jig (null: none) previewing at the cursor; GetPointPlain, without a preview.
 // True with the picked point; false for any other answer, which `answer` holds.
-bool AskPickedPoint(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig, sys::PromptPointResult& answer,
-                    sys::Point2d* point);
-bool AskPickedPoint(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig, sys::PromptPointResult& answer,
-                    sys::Point3d* point);
+bool AskPickedPoint(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig,
+                    sys::PromptPointResult& answer, sys::Point2d* point);
+bool AskPickedPoint(sys::Editor& editor, const wchar_t* prompt, sys::DrawJig* jig,
+                    sys::PromptPointResult& answer, sys::Point3d* point);
 bool AskPickedPointPlain(sys::Editor& editor, const wchar_t* prompt, sys::PromptPointResult& answer,
                          sys::Point2d* point);
 // GetPointFrom, a rubber line from the base point; the point as picked.

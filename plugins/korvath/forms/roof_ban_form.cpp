@@ -5,9 +5,9 @@
 
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
-#include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/forms/cover_bar_commands.h"
 #include "plugins/korvath/forms/roof_slab_commands.h"
+#include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/roof/roof_typed_number.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/settings/roof_slab_settings_file.h"
@@ -188,9 +188,12 @@ void RoofBanForm::OnBoxEdited(ui::Control* sender, void*) {
         if (sender == Box(p, kSpec)) record.ParseBars(BoxText(*Box(p, kSpec)), 0);
     }
     // The numbers go to the records' setters, which hold them to what they keep; nothing said.
-    if (sender == Box(kBottomPage, kThickness)) bottomBars.SetThickness(TypedWholeNumber(BoxText(*Box(kBottomPage, kThickness))));
-    if (sender == Box(kCoverPage, kLeftEnd)) coverBars.SetLength(TypedWholeNumber(BoxText(*Box(kCoverPage, kLeftEnd))), 1);
-    if (sender == Box(kCoverPage, kRightEnd)) coverBars.SetLength(TypedWholeNumber(BoxText(*Box(kCoverPage, kRightEnd))), 2);
+    if (sender == Box(kBottomPage, kThickness))
+        bottomBars.SetThickness(TypedWholeNumber(BoxText(*Box(kBottomPage, kThickness))));
+    if (sender == Box(kCoverPage, kLeftEnd))
+        coverBars.SetLength(TypedWholeNumber(BoxText(*Box(kCoverPage, kLeftEnd))), 1);
+    if (sender == Box(kCoverPage, kRightEnd))
+        coverBars.SetLength(TypedWholeNumber(BoxText(*Box(kCoverPage, kRightEnd))), 2);
     if (sender == Box(kCoverPage, kName)) coverBars.number = BoxText(*Box(kCoverPage, kName));
     if (sender == Box(kCoverPage, kSpec)) coverBars.ParseBars(BoxText(*Box(kCoverPage, kSpec)));
     // The boxes show what the records took, or kept.

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "plugins/korvath/foundation/bar_grade_codes.h"
-#include "tolvek/sys/plugin/digit_runs.h"
 #include "plugins/korvath/foundation/section_fields.h"
+#include "tolvek/sys/plugin/digit_runs.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/xml/xml_node.h"

@@ -7,8 +7,8 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
-#include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/foundation/rotation_row.h"
+#include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/pilecaps/pile_cap_block_rows.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
@@ -55,7 +55,8 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (sys::RowIs(name, L"桩头高度")) {
         // Held to 0..2000, its fraction dropped; a head that would reach the cage's top is
         // none (0, the project's bottom cover), nothing said.
-        double typed = std::clamp(std::trunc(sys::ReadTypedDecimal(text)), 0.0, static_cast<double>(kMaxPileHead));
+        double typed =
+            std::clamp(std::trunc(sys::ReadTypedDecimal(text)), 0.0, static_cast<double>(kMaxPileHead));
         if (typed >= params.height) typed = 0.0;
         pileHeadHeight = static_cast<std::uint16_t>(typed);
         shown = std::to_wstring(pileHeadHeight);

@@ -1,8 +1,8 @@
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <optional>

@@ -65,7 +65,6 @@ struct RoofCoverBarSet {
     void ReadXml(const sys::XmlNode& element);
 };
 
-
 // The leading decimal integer of a text after blanks and a sign; 0 without digits, saturated
 // to what an int holds.
 int ReadDecimalText(const wchar_t* text);

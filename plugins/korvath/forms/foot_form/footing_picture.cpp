@@ -65,7 +65,9 @@ int PictureMagnitude(std::wstring_view typed) {
     return static_cast<int>(std::min<std::int64_t>(size, INT_MAX));
 }
 
-int PictureSize(std::wstring_view typed) { return std::max(PictureMagnitude(typed), 50); }
+int PictureSize(std::wstring_view typed) {
+    return std::max(PictureMagnitude(typed), 50);
+}
 
 void DrawBlock(Monitor* m, const FootingBlock& block, int font) {
     Outline(m, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});

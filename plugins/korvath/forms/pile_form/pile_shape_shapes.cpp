@@ -108,7 +108,9 @@ void CagePileSettingShape::OnValueEdited(int tag, const wchar_t* text, int lengt
     const std::wstring_view typed = Typed(text, length);
     if (tag == kHeight || tag == kLength || tag == kWidth) {
         // A cage has no 200 minimum, only the 50 of every side.
-        (tag == kHeight ? settings.height : tag == kLength ? settings.length : settings.width) = PictureSize(typed);
+        (tag == kHeight   ? settings.height
+         : tag == kLength ? settings.length
+                          : settings.width) = PictureSize(typed);
     }
     if (tag >= kBarsX && tag <= kBarsH) settings.SetBarsText(typed, tag - kBarsX + PileCageSettings::kX);
     MarkChanged();
@@ -158,7 +160,8 @@ void BeamPileSettingShape::OnValueEdited(int tag, const wchar_t* text, int lengt
         // too, where the size would wrap.
         const int n = PictureMagnitude(typed);
         if (n < 50 || n > 0xFFFF) return;
-        (tag == kSectionWidth ? settings.section.width : settings.section.height) = static_cast<std::uint16_t>(n);
+        (tag == kSectionWidth ? settings.section.width : settings.section.height) =
+            static_cast<std::uint16_t>(n);
     } else if (tag >= kFirstBarText && tag < kFirstBarText + 5) {
         settings.SetText(typed, tag - kFirstBarText + PileBeamSettings::kTopBars);
     } else if (tag == kTopHook || tag == kBottomHook) {

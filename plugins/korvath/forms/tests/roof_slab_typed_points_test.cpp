@@ -122,8 +122,7 @@ protected:
 // point and is read as each prompt reads a non-pick: 拉通布置 keeps the X direction and goes
 // on to the selection, 多点布置's start and 点布 end the command, a corner ends the outline,
 // 批量布置 and the cover bar end. Nothing is said of the text.
-TEST_F(RoofSlabTypedPoints, ATypedTextIsNoPointAndEndsAsTheCommandsReadIt)
-{
+TEST_F(RoofSlabTypedPoints, ATypedTextIsNoPointAndEndsAsTheCommandsReadIt) {
     struct Answer {
         bool pick;
         double x, y;
@@ -137,24 +136,35 @@ TEST_F(RoofSlabTypedPoints, ATypedTextIsNoPointAndEndsAsTheCommandsReadIt)
     };
     const Case cases[] = {
         {"拉通布置 start typed", &LayTopBarsThrough, {{false, 0, 0, L"1000,2000"}}, {L"指定起点"}},
-        {"拉通布置 end typed", &LayTopBarsThrough, {{true, 1000, 2000, L""}, {false, 0, 0, L"4000,6000"}},
+        {"拉通布置 end typed",
+         &LayTopBarsThrough,
+         {{true, 1000, 2000, L""}, {false, 0, 0, L"4000,6000"}},
          {L"指定起点", L"指定终点"}},
         {"多点布置 start typed", &LayBottomBarsByOutline, {{false, 0, 0, L"0,0"}}, {L"请指定板底筋起点"}},
         // One fixed corner after the start gives the rectangle (here one 5 mm thin, which
         // makes no slab); the typed corner ends the outline, and the next start is asked.
-        {"多点布置 corner typed", &LayBottomBarsByOutline,
+        {"多点布置 corner typed",
+         &LayBottomBarsByOutline,
          {{true, 0, 0, L""}, {true, 6000, 5, L""}, {false, 0, 0, L"0,4000"}, {false, 0, 0, L"K"}},
          {L"请指定板底筋起点", L"请指定下一点", L"请指定下一点", L"请指定板底筋起点"}},
-        {"多点布置 no corner", &LayBottomBarsByOutline, {{true, 0, 0, L""}, {false, 0, 0, L"6000"}},
+        {"多点布置 no corner",
+         &LayBottomBarsByOutline,
+         {{true, 0, 0, L""}, {false, 0, 0, L"6000"}},
          {L"请指定板底筋起点", L"请指定下一点"}},
         {"点布 typed", &LayBottomBarsAtPoint, {{false, 0, 0, L"3000,2000"}}, {L"请指定板底筋"}},
-        {"点布 picked then typed", &LayBottomBarsAtPoint, {{true, 3000, 2000, L""}, {false, 0, 0, L"B1"}},
+        {"点布 picked then typed",
+         &LayBottomBarsAtPoint,
+         {{true, 3000, 2000, L""}, {false, 0, 0, L"B1"}},
          {L"请指定板底筋", L"请指定板底筋"}},
         {"批量布置 start typed", &LayBottomBarsInRange, {{false, 0, 0, L"0,0"}}, {L"指定布筋范围起点"}},
-        {"批量布置 end typed", &LayBottomBarsInRange, {{true, 0, 0, L""}, {false, 0, 0, L"6000,4000"}},
+        {"批量布置 end typed",
+         &LayBottomBarsInRange,
+         {{true, 0, 0, L""}, {false, 0, 0, L"6000,4000"}},
          {L"指定布筋范围起点", L"指定布筋范围终点[或右键确认自动布板]"}},
         {"盖筋 start typed", &DrawCoverBar, {{false, 0, 0, L"500,800"}}, {L"指定布筋起点"}},
-        {"盖筋 end typed", &DrawCoverBar, {{true, 500, 800, L""}, {false, 0, 0, L"5500,800"}},
+        {"盖筋 end typed",
+         &DrawCoverBar,
+         {{true, 500, 800, L""}, {false, 0, 0, L"5500,800"}},
          {L"指定布筋起点", L"指定布筋终点"}},
     };
     for (const Case& c : cases) {

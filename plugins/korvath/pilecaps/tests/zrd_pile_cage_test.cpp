@@ -322,9 +322,12 @@ TEST(ZrdPileCageEdits, SizeBarsPlaceAndGrade) {
         const wchar_t* typed;
         const wchar_t* shown;
     } sizes[] = {
-        {L"1500/1200/1000", L"1500x1200x1000"}, {L"1/2", L"1500x1200x1000"},
-        {L"abc", L"1500x1200x1000"},            {L"-1600x1300x1100", L"1600x1300x1100"},
-        {L"100x50x30", L"100x50x30"},           {L"3000000000x1x1", L"2147483647x1x1"},
+        {L"1500/1200/1000", L"1500x1200x1000"},
+        {L"1/2", L"1500x1200x1000"},
+        {L"abc", L"1500x1200x1000"},
+        {L"-1600x1300x1100", L"1600x1300x1100"},
+        {L"100x50x30", L"100x50x30"},
+        {L"3000000000x1x1", L"2147483647x1x1"},
     };
     bool applied = false;
     for (const auto& c : sizes) {

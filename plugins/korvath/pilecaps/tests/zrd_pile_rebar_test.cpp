@@ -148,9 +148,9 @@ TEST(ZrdPileRebar, LengthEditsOfAStraightBarWithLegs) {
         bool taken;
         double leg;
     } lengths[] = {
-        {L"49.9", false, 100.0}, {L"-49", false, 100.0},       {L"abc", false, 100.0},
-        {L"", false, 100.0},     {L"3e9", false, 100.0},       {L"-300", true, 300.0},
-        {L"300.7", true, 300.0}, {L"250x", true, 250.0},       {L"50", true, 50.0},
+        {L"49.9", false, 100.0}, {L"-49", false, 100.0}, {L"abc", false, 100.0},
+        {L"", false, 100.0},     {L"3e9", false, 100.0}, {L"-300", true, 300.0},
+        {L"300.7", true, 300.0}, {L"250x", true, 250.0}, {L"50", true, 50.0},
     };
     for (const auto& c : lengths) {
         host.app.prompts.clear();
@@ -246,8 +246,8 @@ TEST(ZrdPileRectRebar, RecordDescriptionAndEdits) {
         const wchar_t* text;
         int sideA, sideB;
     } sides[] = {
-        {0x100, L"-600", 600, 300}, {0x101, L"-600", 501, 300}, {0x101, L"40", 501, 300},
-        {0x100, L"49.9", 501, 300}, {0x100, L"12", 501, 300},   {0x100, L"70000", 501, 300},
+        {0x100, L"-600", 600, 300}, {0x101, L"-600", 501, 300},  {0x101, L"40", 501, 300},
+        {0x100, L"49.9", 501, 300}, {0x100, L"12", 501, 300},    {0x100, L"70000", 501, 300},
         {0x101, L"3OO", 501, 300},  {0x101, L"400.9", 501, 400}, {0x101, L"350mm", 501, 350},
         {0x100, L"abc", 501, 300},
     };

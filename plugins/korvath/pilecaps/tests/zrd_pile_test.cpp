@@ -392,9 +392,12 @@ TEST(ZrdPileEdits, RotationCoverAndGrade) {
     const struct {
         const wchar_t* typed;
         const wchar_t* shown;
-    } sizes[] = {{L"2000x1500x200", L"2000x1500x200"}, {L"2000x1500x100", L"2000x1500x200"},
-                 {L"1200x100x150", L"1200x200x200"},   {L"1800x900", L"1200x200x200"},
-                 {L"abc", L"1200x200x200"},            {L"999999x1500x300", L"999999x1500x300"}};
+    } sizes[] = {{L"2000x1500x200", L"2000x1500x200"},
+                 {L"2000x1500x100", L"2000x1500x200"},
+                 {L"1200x100x150", L"1200x200x200"},
+                 {L"1800x900", L"1200x200x200"},
+                 {L"abc", L"1200x200x200"},
+                 {L"999999x1500x300", L"999999x1500x300"}};
     host.app.prompts.clear();
     for (const auto& c : sizes) {
         EXPECT_EQ(ZrdPileApply(cap, L"尺寸", c.typed), c.shown) << c.typed;

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
 #include "plugins/korvath/forms/foot_form/foot_form_pages.h"
-#include "platform/dialogs/message_box.h"
 
 namespace korvath {
 namespace {

@@ -56,10 +56,17 @@ TEST_F(PileCapTurn, ATypedTextIsTheDegreesAtItsFront) {
         bool turned;
         double angle;
     } const cases[] = {
-        {L"30", true, 30 * kDegree},     {L"90", true, 90 * kDegree},   {L"45度", true, 45 * kDegree},
-        {L"30.5abc", true, 30.5 * kDegree}, {L"abc", true, 0.0},       {L"-45", true, -45 * kDegree},
-        {L"-360.5", true, -360.5 * kDegree}, {L"360", true, 0.0},      // 6.2831853 is above 6.2831
-        {L"359.9", true, 359.9 * kDegree}, {L"400", true, 0.0},        {L"3000,3000", true, 0.0},
+        {L"30", true, 30 * kDegree},
+        {L"90", true, 90 * kDegree},
+        {L"45度", true, 45 * kDegree},
+        {L"30.5abc", true, 30.5 * kDegree},
+        {L"abc", true, 0.0},
+        {L"-45", true, -45 * kDegree},
+        {L"-360.5", true, -360.5 * kDegree},
+        {L"360", true, 0.0}, // 6.2831853 is above 6.2831
+        {L"359.9", true, 359.9 * kDegree},
+        {L"400", true, 0.0},
+        {L"3000,3000", true, 0.0},
         {L"", false, -1.0},
     };
     for (const Case& c : cases) {

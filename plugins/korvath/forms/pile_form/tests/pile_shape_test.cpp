@@ -88,9 +88,12 @@ TEST(PileShapePicture, CageAndBeamSizesAreTheSizeOfTheirLeadingWholeNumber) {
         const wchar_t* text;
         double size; // the cage's size afterwards (1400 before)
     } const cage[] = {
-        {CagePileSettingShape::kHeight, L"800", 800},  {CagePileSettingShape::kHeight, L"30", 50},
-        {CagePileSettingShape::kLength, L"800ab", 800}, {CagePileSettingShape::kWidth, L"-800", 800},
-        {CagePileSettingShape::kWidth, L"abc", 50},    {CagePileSettingShape::kWidth, L"900.9", 900},
+        {CagePileSettingShape::kHeight, L"800", 800},
+        {CagePileSettingShape::kHeight, L"30", 50},
+        {CagePileSettingShape::kLength, L"800ab", 800},
+        {CagePileSettingShape::kWidth, L"-800", 800},
+        {CagePileSettingShape::kWidth, L"abc", 50},
+        {CagePileSettingShape::kWidth, L"900.9", 900},
         {CagePileSettingShape::kLength, L"99999999999", 2147483647},
     };
     for (const Case& c : cage) {

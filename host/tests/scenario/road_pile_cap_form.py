@@ -18,17 +18,24 @@ long, the panel's section 600x800. Picked inside, its row 长度 refuses 6000ab 
 ("长度 “6000ab” 不是数") and shows 3000 again, and its row 截面 refuses 12000x600 ("截面 12000 不在
 30～9999 之间") and shows 600x800 again; the cap still ends at axis 1.
 
-Last, a long cap: the panel's tab "矩形" and "对角矩形" again with the corners typed 32 000 apart
-each way below the grid (the grid is placed with 1/A at the origin for that), the whole floor shown,
-and "计算模板" with a click inside the long cap: its dialog 模板计算 comes and the run ends, and
-the report holds the long cap, named CT-1 by the form again, with its four sides
-0.3*(32.0+32.0+32.0+32.0) = 38.4 m² and 32.0*32.0*0.3 = 307.2 m³ of concrete, beside the first
-cap's 3.6 m² and 2.7 m³ (the hand working at LONG_CAP_CORNERS).
+Last, a long cap: the panel's tab "矩形", its 尺寸 box typed over with "32000x32000x150"
+(the size text's digit runs, the height raised to 200: no message box) and then with
+"32000x32000x300", and "尺寸放置" with F1: the insertion point is picked with the mouse above
+the grid, at the top of the view, where the cap turned on its corner rises clear of it, and the
+angle asked at
+"输入角度/指定插入点" is typed as "45度", whose leading number turns the cap by 45 degrees.
+At the next "指定点【正常】" the typed "0,-40000" is no point, and the tool ends on it, as the
+placement reads any answer but a pick. The whole floor shown, "计算模板" with a click inside the
+long cap: its dialog 模板计算 comes and the run ends, and the report holds the long cap, named
+CT-1 by the form again, with its four sides 0.3*(32.0+32.0+32.0+32.0) = 38.4 m² and
+32.0*32.0*0.3 = 307.2 m³ of concrete, beside the first cap's 3.6 m² and 2.7 m³ (the hand
+working at LONG_CAP_SIZE), the turn changing neither.
 """
 
 import time
 
 import road_typed_points
+import road_values
 import steps
 from road_raft_formwork import PROPERTY_PANE, type_in_row
 
@@ -41,10 +48,16 @@ TOTAL = 3.6
 CONCRETE = 2.7
 BEAM_CAP_LENGTH = "3000"
 BEAM_CAP_SECTION = "600x800"
-# The long cap, by corners typed 32 000 apart each way below the grid (1/A at the origin),
-# 300 high from the form's record. By hand (GB 50854: its four sides, no bottom form):
-# 0.3*(32.0+32.0+32.0+32.0) = 38.4 m2; its concrete 32.0*32.0*0.3 = 307.2 m3.
-LONG_CAP_CORNERS = ("0,-40000", "32000,-8000")
+# The long cap, 32 000 square and 300 high by the form's size text, turned 45 degrees. By hand
+# (GB 50854: its four sides, no bottom form): 0.3*(32.0+32.0+32.0+32.0) = 38.4 m2; its concrete
+# 32.0*32.0*0.3 = 307.2 m3.
+LONG_CAP_SIZE = "32000x32000x300"
+# Typed first: its height below 200 is raised to 200, without a message box.
+LONG_CAP_LOW = "32000x32000x150"
+# Where the long cap is inserted, from the view's top left: above the grid and clear of its
+# axes' ends, so that the cap, standing on the corner it is inserted by and turned 45 degrees,
+# rises away from the grid.
+LONG_CAP_AT = (0.5, 80)
 # The caps' fill over the black view in the formwork edition.
 CAP_FILL = (120, 101, 83)
 LONG_CAP_FORMULA = "0.3*(32.0+32.0+32.0+32.0)"
@@ -80,23 +93,43 @@ def run(road):
 
 
 def place_long_cap(u, window):
-    """The side panel's tab "矩形" and its "对角矩形" with the corners typed, LONG_CAP_CORNERS: a
-    cap 32 000 square below the grid; a right click at the next start ends the tool. Answers
-    the view beside the panel, found before the cap fills most of it."""
+    """The side panel's tab "矩形", its 尺寸 box typed with LONG_CAP_LOW and LONG_CAP_SIZE (no
+    message box for either), and "尺寸放置" with F1: the insertion point picked at LONG_CAP_AT,
+    "45度" typed at "输入角度/指定插入点", and "0,-40000" typed at the next "指定点【正常】"
+    ends the tool. Answers the view beside the panel, found before the cap
+    fills most of it."""
     region = steps.view_region(u, window)
     x, y, w, h = region
+    side = (x + w, y, 1600 - x - w, h)
+    grid = steps.whole_grid(u, region)
     # The tabs' row at the panel's top: "对角矩形" below holds the same word.
     u.click_text("矩形", region=(x + w, y, 420, 60))
-    u.wait_text("对角矩形", region=(x + w, y, 420, 200))
-    u.click_text("对角矩形", region=(x + w, y, 420, 200))
+    u.wait_text("尺寸放置", region=(x + w, y, 420, 200))
+    for typed in (LONG_CAP_LOW, LONG_CAP_SIZE):
+        road_values.type_into_box(u, "尺寸", typed, "名称", side)
+        road_values.expect_no_box(u, "尺寸", typed)
+    at = (x + int(w * LONG_CAP_AT[0]), y + LONG_CAP_AT[1])
+    top = grid.point("1/C")[1]
+    steps.expect(at[1] < top - 60, "the long cap's point %r is not above the grid (its C at %d)" % (at, top))
+    u.click_text("尺寸放置", region=(x + w, y, 420, 200))
     away = (x + w // 2, y + 20)
-    steps.wait_status(u, "点取矩形的对角点")
-    for corner, prompt in zip(LONG_CAP_CORNERS, ("指定起点", "指定终点")):
-        steps.wait_prompt(u, prompt, away)
-        road_typed_points.type_answer(u, corner)
-    steps.wait_prompt(u, "指定起点", away)
-    u.click(*away, button=3)
-    u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
+    steps.wait_prompt(u, "指定点", away)
+    u.key("F1")
+    steps.wait_prompt(u, "旋转", away)
+    u.move(*at)
+    time.sleep(0.5)
+    u.click(*at)
+    steps.wait_prompt(u, "输入角度", away)
+    # The angle's 度 is no ASCII key: xdotool types it by a key it maps for the moment, as an
+    # input method hands over a character.
+    u._run(["xdotool", "type", "--delay", "120", "--", "45度"])
+    time.sleep(1)
+    u.shot(keep_as="long-cap-angle-typed")
+    u.key("Return")
+    steps.wait_prompt(u, "正常", away)
+    road_typed_points.type_answer(u, "0,-40000")
+    road_typed_points.expect_ended(u, "指定点", away)
+    u.shot(keep_as="long-cap-turned")
     return region
 
 

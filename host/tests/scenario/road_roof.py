@@ -10,8 +10,9 @@ no bars; the screenshot "roofs" shows the two roofs.
 The ribbon button "屋面板" shows the beam module's tables' picture (bitmap 138, which 腰筋表 and
 箍筋表 show in the full edition), not a picture of its own.
 Then "屋面板" shows the roof-slab form in the side panel with the bottom-slab page of the
-formwork edition (screenshot "roof-slab-form"), whose 板厚 refuses 900 in the message box "板厚"
-("板厚 900 不在 50～500 之间"), and "刷新标高" refreshes the floor's roof
+formwork edition (screenshot "roof-slab-form"), whose 板厚 takes 900 as 500 and "100abc" as 100,
+the number at the front through the thickness setter, without a message box, and "刷新标高"
+refreshes the floor's roof
 elevations, leaving both roofs drawn.
 The project's settings (工程设置) show the page 屋面板 in this edition too: the 起步距 of 面筋,
 typed over from "S/2" to "100", is taken by 确定 and shown again when the page is opened anew.
@@ -76,7 +77,7 @@ def run(road):
     road.step("roof-from-a-box", roof_from_a_box, u, window, grid, "3/A", "4/B")
     road.step("roof-slab-picture", expect_roof_slab_picture, u)
     road.step("roof-slab-form", open_roof_slab_form, u)
-    road.step("roof-slab-thickness", refuse_slab_thickness, u, window)
+    road.step("roof-slab-thickness", typed_slab_thickness, u, window)
     u.shot(keep_as="roof-slab-form")
     road.step("refresh-elevations", refresh_elevations, u)
     road.step("roof-settings-page", roof_settings_page, u)
@@ -269,17 +270,19 @@ def open_roof_slab_form(u):
         u.wait_text(text)
 
 
-def refuse_slab_thickness(u, window):
-    """The form's 板厚 typed over with 900 and left for 名称: the message box "板厚" refuses it,
-    naming the range its hint gives, 50～500 (the box writes Arial, which the screen reader
-    does not read: the box's own text is not looked at). A click on the pane's empty part below
-    the form then lets the next click reach what it is meant for."""
+def typed_slab_thickness(u, window):
+    """The form's 板厚 typed over with 900 and left for 名称, then with "100abc": each goes to
+    the thickness setter as the number at its front (900 held at 500, 100abc 100), without a
+    message box (the box writes Arial, which the screen reader does not read: the box's own text
+    is not looked at; the 100 the bottom slab below is worked at shows the second). A click on
+    the pane's empty part below the form then lets the next click reach what it is meant for."""
     # Here, not at the top: the values' road takes type_in_row from the raft's, which this
     # road's neighbours import.
     import road_values
     side = road_values.side_pane(u, window)
-    road_values.type_into_box(u, "板厚", "900", "名称", side)
-    road_values.expect_refusal(u, "板厚", "板厚 900 不在", "50～500 之间")
+    for typed in ("900", "100abc"):
+        road_values.type_into_box(u, "板厚", typed, "名称", side)
+        road_values.expect_no_box(u, "板厚", typed)
     x, y, w, h = side
     u.click(x + w // 2, y + h - 40)
     time.sleep(0.5)

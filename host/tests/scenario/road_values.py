@@ -1,11 +1,11 @@
-"""The typed values' road: every numeric field refuses aloud what it cannot take, naming the
-field, the text and the range, and keeps its old value; a rounding is said.
+"""The typed values' road: every numeric field reads what is typed as its own form, pane or row
+reads it, and refuses aloud only what it cannot keep.
 
 A new project and 1层 made current; an axis grid placed by a click, and the property pane
 raised. The
-独立基础 panel's 尺寸 refuses "abc" and "-1400x1400x300" with the message box "尺寸" that names
-the field and what it takes, the box showing 1400x1400x300 again; "0x0x0" is refused the same
-way ("尺寸 0 不在 200～100000 之间"). The 绘制板 panel's 板厚 reads what is typed as the panel
+独立基础 panel's 尺寸 reads "abc" (no size: the size kept), "-1400x1400x300" (1400x1400x300),
+"0x0x0" (200x200x200) and "1200x100x150" (1200x200x200) by their runs of digits, the sides
+raised to 200, without a message box. The 绘制板 panel's 板厚 reads what is typed as the panel
 does, without a message box: "abc" and 99999 (outside 50～1000) show 100, 120 shows 120, and a
 slab drawn over 1/A-2/B is 120 thick: its formwork is 3.0*(0.12+0.12+0.12+0.12+3.0) = 10.44 m²
 (the bottom 9.0, the four sides 4*3.0*0.12 = 1.44). Then -100 shows 100, and 150.5 shows 151
@@ -78,20 +78,18 @@ def expect_refusal(u, title, words, kept):
 
 
 def footing_sizes(u, window):
+    """The 独立基础 panel's 尺寸 typed over and left: each text is read for its runs of digits,
+    the sides raised to 200, fewer than three numbers keeping the size, and no message box comes
+    for any. (The panel writes Arial, which the screen reader does not read: the box's own text
+    is not looked at.)"""
     steps.member_family(u, "基础")
     steps.ribbon_button(u, "独立基础", panel="基础构件")
     u.wait_text("对角矩形")
     x, y, w, h = steps.view_region(u, window)
     side = (x + w, y, 1600 - x - w, h)
-    for typed in ("abc", "-1400x1400x300"):
+    for typed in ("abc", "-1400x1400x300", "0x0x0", "1200x100x150"):
         type_into_box(u, "尺寸", typed, "名称", side)
-        expect_refusal(u, "尺寸", "尺寸只接受", "仍为 1400x1400x300")
-    # The panel writes Arial, which the screen reader does not read: what the box keeps is
-    # the message's word for the texts above.
-    type_into_box(u, "尺寸", "0x0x0", "名称", side)
-    expect_refusal(u, "尺寸", "尺寸 0 不在", "200～100000 之间")
-    # After a message box the first click may only bring the window back: one on the pane's
-    # empty part below the list lets the next click reach what it is meant for.
+        expect_no_box(u, "尺寸", typed)
     u.click(x + w + 200, y + h - 40)
     time.sleep(0.5)
 

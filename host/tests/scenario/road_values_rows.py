@@ -41,11 +41,10 @@ refuses "3.5ab" ("顶标高(m) “3.5ab” 不是标高"), once taken as 3.5 m, 
 panel's "编辑" then shows the section picture of its rectangular record (1400x1400x300), popped
 up where the panel's sizes put it on the screen (the form's client width across, its page box's
 client height and height down: left of the side pane, over the view), not under the page: its
-length 1400, double clicked and typed over, refuses 30 ("长 30 不在 50～100000 之间", once raised
-to 50) and "abc" ("长 “abc” 不是数", once 50) on the prompt line, and takes 1600.4 as 1600, said
-("长 1600.4 已取整为 1600"). The 承台基础 panel's 笼式 picture (1400x1400x1400) likewise refuses
-"800ab" for its length ("长 “800ab” 不是数", once read as 800) and -800 ("长 -800 不在
-50～2147483647 之间", once taken as 800).
+length 1400, double clicked and typed over, takes 30 as 50, "abc" as 50 and 1600.4 as 1600,
+the size of the whole number at the front raised to 50, without a word on the prompt line. The
+承台基础 panel's 笼式 picture (1400x1400x1400) likewise takes "800ab" for its length as 800 and
+-800 as 800, nothing said.
 Last a stepped footing (the panel's 阶形 page, 1400x1400x300+300) placed on 4/B and 5/C and
 picked writes its upper tier's steps under its edge ("?" while the tier is centred): the near
 step along its length, typed over in place (the view zoomed in at 4/B), refuses "abc" and
@@ -332,13 +331,20 @@ def picture_length(u, window, typings, keep_as, from_picture=None):
         u.type(typed)
         u.shot(keep_as=keep_as + typed)
         u.click(*clear)
-        steps.wait_status(u, said)
+        if said:
+            steps.wait_status(u, said)
+        else:
+            # Nothing said: the prompt line holds none of the words a refusal or a rounding says.
+            time.sleep(1)
+            screen = u.shot()
+            status = (0, screen.height - 40, screen.width, 40)
+            steps.expect(not any(u.find_text(word, screen=screen, region=status) for word in ("不在", "不是数", "已取整")),
+                         "the prompt line speaks of the picture's length %r" % typed)
 
 
 def footing_picture_length(u, window):
     """The 独立基础 panel's picture, on its rectangular record."""
-    picture_length(u, window, (("30", "长 30 不在 50～100000 之间"), ("abc", "长 “abc” 不是数"),
-                               ("1600.4", "长 1600.4 已取整为 1600")), "footing-picture-",
+    picture_length(u, window, (("30", None), ("abc", None), ("1600.4", None)), "footing-picture-",
                    (FOOTING_PICTURE_LENGTH, FOOTING_PICTURE_CLEAR))
 
 
@@ -349,8 +355,7 @@ def cage_picture_length(u, window):
     x, y, w, h = steps.view_region(u, window)
     u.click_text("笼式", region=(x + w, y, 1600 - x - w, 100))
     time.sleep(1)
-    picture_length(u, window, (("800ab", "长 “800ab” 不是数"), ("-800", "长 -800 不在 50～2147483647 之间")),
-                   "cage-picture-")
+    picture_length(u, window, (("800ab", None), ("-800", None)), "cage-picture-")
 
 
 # Where the near step's text stands from the footing's first corner, in millimetres of the plan

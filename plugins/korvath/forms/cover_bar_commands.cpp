@@ -8,6 +8,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/picked_point.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/forms/roof_slab_commands.h"
@@ -19,7 +20,6 @@
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -118,10 +118,10 @@ void DrawCoverBar() {
         PickCoverBarData(&pick, editor);
         sys::PromptPointResult first;
         sys::Point3d base;
-        if (!sys::AskPoint(*editor, L"指定布筋起点", nullptr, first, &base)) break;
+        if (!AskPickedPoint(*editor, L"指定布筋起点", nullptr, first, &base)) break;
         sys::PromptPointResult second;
         sys::Point3d end;
-        if (!sys::AskPointFrom(*editor, L"指定布筋终点", &base, second, &end)) break;
+        if (!AskPickedPointFrom(*editor, L"指定布筋终点", &base, second, &end)) break;
         sys::Transaction* transaction = database->BeginTransaction();
         if (transaction == nullptr) break;
         LayCoverBarAlongLine(pick, transaction, sys::Point2d(base.x, base.y), sys::Point2d(end.x, end.y), false);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/dialogs/message_box.h"
 #include "plugins/korvath/common/side_panel_metrics.h"
 #include "plugins/korvath/common/text_box_text.h"
-#include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/forms/cover_bar_commands.h"
 #include "plugins/korvath/forms/roof_slab_commands.h"
+#include "plugins/korvath/notation/notation_text_ops.h"
+#include "plugins/korvath/roof/roof_typed_number.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "plugins/korvath/settings/roof_slab_settings_file.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
@@ -17,7 +17,6 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/ui/control/ui_scale.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -48,17 +47,6 @@ constexpr PageLayout kLayouts[] = {
 
 std::wstring BoxText(ui::TextBox& box) {
     return TextBoxText(box, kTextCapacity);
-}
-
-// The number boxes by the one rule for typed numbers, in the ranges their hints give: the
-// record's setters would put 50 for a thinner slab, 500 for one above 800 and 0 for a negative
-// length.
-constexpr ui::NumberField kThicknessField{L"板厚", 50.0, 500.0, 0, L"mm"};
-constexpr ui::NumberField kLeftEndField{L"左端", 0.0, 10000.0, 0, L"mm"};
-constexpr ui::NumberField kRightEndField{L"右端", 0.0, 10000.0, 0, L"mm"};
-
-ui::TypedNumber BoxNumber(const ui::NumberField& field, ui::TextBox& box) {
-    return ui::ReadTypedNumber(field, BoxText(box));
 }
 
 } // namespace
@@ -199,36 +187,17 @@ void RoofBanForm::OnBoxEdited(ui::Control* sender, void*) {
         if (sender == Box(p, kName)) record.number = BoxText(*Box(p, kName));
         if (sender == Box(p, kSpec)) record.ParseBars(BoxText(*Box(p, kSpec)), 0);
     }
-    const struct {
-        ui::TextBox* box;
-        const ui::NumberField& field;
-    } numbers[] = {
-        {Box(kBottomPage, kThickness), kThicknessField},
-        {Box(kCoverPage, kLeftEnd), kLeftEndField},
-        {Box(kCoverPage, kRightEnd), kRightEndField},
-    };
-    ui::TypedNumber read;
-    const ui::NumberField* edited = nullptr;
-    for (const auto& number : numbers) {
-        if (number.box == nullptr || sender != number.box) continue;
-        edited = &number.field;
-        read = BoxNumber(number.field, *number.box);
-        if (!read.taken) break;
-        const int value = static_cast<int>(read.value);
-        if (&number.field == &kThicknessField)
-            bottomBars.SetThickness(value);
-        else
-            coverBars.SetLength(value, &number.field == &kLeftEndField ? 1 : 2);
-    }
+    // The numbers go to the records' setters, which hold them to what they keep; nothing said.
+    if (sender == Box(kBottomPage, kThickness))
+        bottomBars.SetThickness(TypedWholeNumber(BoxText(*Box(kBottomPage, kThickness))));
+    if (sender == Box(kCoverPage, kLeftEnd))
+        coverBars.SetLength(TypedWholeNumber(BoxText(*Box(kCoverPage, kLeftEnd))), 1);
+    if (sender == Box(kCoverPage, kRightEnd))
+        coverBars.SetLength(TypedWholeNumber(BoxText(*Box(kCoverPage, kRightEnd))), 2);
     if (sender == Box(kCoverPage, kName)) coverBars.number = BoxText(*Box(kCoverPage, kName));
     if (sender == Box(kCoverPage, kSpec)) coverBars.ParseBars(BoxText(*Box(kCoverPage, kSpec)));
     // The boxes show what the records took, or kept.
     ShowRecords();
-    if (edited == nullptr) return;
-    if (!read.taken)
-        MessageBoxW(Hwnd(), read.message.c_str(), edited->name, MB_OK | MB_ICONWARNING);
-    else if (!read.message.empty())
-        sys::ShowHostPrompt(read.message.c_str());
 }
 
 void RoofBanForm::TakeSlabRecord(int page, RoofSlabBarSet* out) {
@@ -247,11 +216,9 @@ void RoofBanForm::FillCoverData(RoofCoverBarSet* pick) {
     if (pick == nullptr || !HasPage(kCoverPage)) return;
     if (pick->bars.spec.DiameterMm() == 0) pick->ParseBars(BoxText(*Box(kCoverPage, kSpec)));
     if (pick->leftLength == 0) {
-        // A box not yet left is read by the same rule; what it cannot take leaves the record's.
-        const ui::TypedNumber left = BoxNumber(kLeftEndField, *Box(kCoverPage, kLeftEnd));
-        const ui::TypedNumber right = BoxNumber(kRightEndField, *Box(kCoverPage, kRightEnd));
-        pick->SetLength(left.taken ? static_cast<int>(left.value) : coverBars.leftLength, 1);
-        pick->SetLength(right.taken ? static_cast<int>(right.value) : coverBars.rightLength, 2);
+        // A box not yet left is read as a left one is.
+        pick->SetLength(TypedWholeNumber(BoxText(*Box(kCoverPage, kLeftEnd))), 1);
+        pick->SetLength(TypedWholeNumber(BoxText(*Box(kCoverPage, kRightEnd))), 2);
     }
 }
 

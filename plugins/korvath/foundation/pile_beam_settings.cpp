@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cwchar>
-#include <optional>
 
 #include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/common/value_conversions.h"
@@ -12,7 +11,7 @@
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -245,20 +244,18 @@ std::wstring PileBeamSettings::HookText(int which) const {
     return hook.empty() ? L"无" : hook;
 }
 
-bool PileBeamSettings::SetHookText(std::wstring_view text, int which) {
+void PileBeamSettings::SetHookText(std::wstring_view text, int which) {
     std::wstring hook = WithoutBlanks(text);
     if (hook.find_first_of(L"dD\xFF44\xFF24") == std::wstring::npos) {
-        // A hook without a diameter is a length in whole millimetres, as its hook length
-        // comes out.
-        const ui::NumberField field{which == 1 ? L"面筋弯钩" : (which == 2 ? L"底筋弯钩" : L"腰筋弯钩"), 0.0,
-                                    2147483647.0, 0, L"mm"};
-        const std::optional<double> length = sys::ReadTypedNumberAloud(field, hook);
-        if (!length) return false;
-        hook = std::to_wstring(static_cast<int>(*length));
+        // A hook without a diameter is a length in whole millimetres: the size of the number
+        // at the front, its fraction dropped, 0 when there is none. It is kept as text, so a
+        // length past what an int holds is written out whole rather than wrapped.
+        wchar_t digits[400] = {};
+        std::swprintf(digits, 400, L"%.0f", std::trunc(std::fabs(sys::ReadTypedDecimal(hook))));
+        hook = digits;
     }
     if (hook.size() > kHookCapacity) hook.resize(kHookCapacity);
     (which == 1 ? topHook : (which == 2 ? bottomHook : sideHook)) = hook;
-    return true;
 }
 
 int PileBeamSettings::HookLength(int which, const int* diameter) const {

@@ -70,12 +70,10 @@ public:
     void SetText(std::wstring_view text, int item);
     // 1 top, 2 bottom, any other side; "无" when empty.
     std::wstring HookText(int which) const;
-    // Blanks removed; a text with "d" is kept as the hook's expression, one without is a
-    // length read by the rule for typed numbers, 0 to 2147483647 mm in whole millimetres
-    // ("12.7" is 13, the rounding said): no number ("12x", "") or a negative one is refused
-    // on the prompt line naming the row (面筋弯钩, 底筋弯钩, 腰筋弯钩), the text and the range,
-    // and false with the hook kept.
-    bool SetHookText(std::wstring_view text, int which);
+    // Blanks removed; a text with "d" is kept as the hook's expression, one without is the
+    // whole millimetres of the size of its leading number ("-12.7" is 12, "12x" 12, "" 0),
+    // nothing said.
+    void SetHookText(std::wstring_view text, int which);
     // 1 top, 2 bottom with "d" the given diameter; 3 side with the side bars' diameter.
     int HookLength(int which, const int* diameter) const;
 

@@ -1,18 +1,14 @@
 #include "plugins/korvath/foundation/pile_cage_settings.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "plugins/korvath/foundation/bar_grade_codes.h"
-#include "tolvek/sys/plugin/digit_runs.h"
 #include "plugins/korvath/foundation/section_fields.h"
-#include "plugins/korvath/foundation/size_text_numbers.h"
+#include "tolvek/sys/plugin/digit_runs.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/xml/xml_node.h"
-#include "tolvek/ui/text/half_width.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -100,20 +96,6 @@ bool PileCageSettings::SetSizeText(std::wstring_view text) {
     width = numbers[1];
     height = numbers[2];
     return true;
-}
-
-std::wstring PileCageSettings::SizeTextRefusal(std::wstring_view typed) const {
-    const std::wstring text = ui::HalfWidthText(typed);
-    // A cage's sides have no least; each is a whole number of millimetres that an int holds.
-    constexpr ui::NumberField kSide{L"尺寸", 0.0, 2147483647.0, 0, nullptr};
-    const std::optional<std::vector<std::wstring>> numbers = SizeTextNumbers(text, 3);
-    if (!numbers)
-        return L"尺寸只接受 长x宽x高（毫米，各为整数）：“" + std::wstring(typed) + L"”不能采用，仍为 " + SizeText();
-    for (std::size_t n = 0; n < 3; ++n) {
-        const ui::TypedNumber side = ui::ReadTypedNumber(kSide, (*numbers)[n]);
-        if (!side.taken) return side.message;
-    }
-    return {};
 }
 
 bool PileCageSettings::SameShape(const PileCageSettings& other) const {

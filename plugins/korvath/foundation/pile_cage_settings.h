@@ -58,9 +58,6 @@ public:
     // The first three numbers of the text, no minimum; false, and nothing changed, for
     // fewer than three.
     bool SetSizeText(std::wstring_view text);
-    // Empty when the typed size can be taken; else why not: a text that is not three whole
-    // numbers joined by x, or a side above what an int holds, named with what was typed.
-    std::wstring SizeTextRefusal(std::wstring_view typed) const;
 
     void Assign(const PileCageSettings& other) { *this = other; }
     bool SameShape(const PileCageSettings& other) const;

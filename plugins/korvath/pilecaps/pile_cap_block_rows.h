@@ -14,9 +14,6 @@
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
-#include "tolvek/ui/text/half_width.h"
 
 namespace korvath {
 
@@ -31,20 +28,12 @@ std::optional<bool> ApplyPileCapBlockRow(FoundationMember& cap, Block& block, co
         block.name = text.substr(0, kSectionTextCapacity);
         shown = block.name;
     } else if (sys::RowIs(name, L"尺寸")) {
-        // A text that is no size, or a side outside its range, keeps the sizes, said on the
-        // prompt line.
-        const std::wstring refusal = block.SizeTextRefusal(text);
-        if (!refusal.empty()) {
-            sys::ShowHostPrompt(refusal.c_str());
-            return false;
-        }
-        if (!block.SetSizeText(ui::HalfWidthText(text))) return false;
+        // A text of fewer than three numbers keeps the sizes, shown again.
+        block.SetSizeText(text);
         shown = block.SizeText();
         cap.solidDirty = true;
     } else if (sys::RowIs(name, L"旋转角度")) {
-        double degrees = 0.0;
-        if (!sys::TakeTypedNumber(kRotationRowField, value, &degrees)) return false;
-        block.rotation = RotationRowRadians(degrees);
+        block.rotation = RotationRowRadians(TypedRotationDegrees(text));
         shown = std::to_wstring(RotationRowDegrees(block.rotation));
         cap.solidDirty = true;
     } else if (sys::RowIs(name, L"砼强度")) {

@@ -164,7 +164,7 @@ bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {
         }
         for (const auto& hook : hooks) {
             if (!sys::RowIs(name, hook.row)) continue;
-            if (!params.SetHookText(text, hook.which)) return false;
+            params.SetHookText(text, hook.which);
             shown = params.HookText(hook.which);
             handled = true;
         }

@@ -7,8 +7,8 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/elevation_rows.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
-#include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/foundation/rotation_row.h"
+#include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/pilecaps/pile_cap_block_rows.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
@@ -16,7 +16,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace korvath {
 
@@ -53,12 +53,11 @@ bool ZrdPileCage::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (const std::optional<bool> taken = ApplyPileCapBlockRow(*this, params, name, text, value)) return *taken;
     std::wstring shown;
     if (sys::RowIs(name, L"桩头高度")) {
-        // Refused outside 0 to 2000, and from the cage's height up (the heads would stand
-        // through its top), never limited to them; 0 leaves it to the project's bottom cover.
-        const double highest = std::clamp(std::ceil(params.height) - 1.0, 0.0, static_cast<double>(kMaxPileHead));
-        const ui::NumberField field{L"桩头高度", 0.0, highest, 0, L"mm"};
-        double typed = 0.0;
-        if (!sys::TakeTypedNumber(field, value, &typed)) return false;
+        // Held to 0..2000, its fraction dropped; a head that would reach the cage's top is
+        // none (0, the project's bottom cover), nothing said.
+        double typed =
+            std::clamp(std::trunc(sys::ReadTypedDecimal(text)), 0.0, static_cast<double>(kMaxPileHead));
+        if (typed >= params.height) typed = 0.0;
         pileHeadHeight = static_cast<std::uint16_t>(typed);
         shown = std::to_wstring(pileHeadHeight);
     } else if (const ElevationRowEdit edit = ApplyElevationRow(name, text, params.height, &params.topOffset, &shown);

@@ -1,6 +1,7 @@
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -13,7 +14,7 @@
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/entity_copy.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -307,12 +308,11 @@ bool ZrdPileRebar::ApplyListEdit(int code, const wchar_t* value) {
     }
     if (column != kLengthColumn || value == nullptr || groups.empty() || groups.front().segments.empty())
         return false;
-    // A length from the shortest the list edits to a thousand kilometres; a negative one is no
-    // length rather than its magnitude.
-    constexpr ui::NumberField kLengthField{L"长度", kMinEditLength, 1.0e9, 0, L"mm"};
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(kLengthField, value);
-    if (!typed) return false;
-    const int v = static_cast<int>(*typed);
+    // The size of the number at the front of the text, its fraction dropped; shorter than the
+    // list edits, or past what the bar's int lengths hold, it changes nothing, without a word.
+    const double typed = std::trunc(std::fabs(sys::ReadTypedDecimal(value)));
+    if (typed < kMinEditLength || typed > static_cast<double>(INT_MAX)) return false;
+    const int v = static_cast<int>(typed);
     const PileBarGroup& first = groups.front();
     const bool hasStart = !first.startLeg.IsEqual(sys::Point3d::Origin);
     const bool hasEnd = !first.endLeg.IsEqual(sys::Point3d::Origin);

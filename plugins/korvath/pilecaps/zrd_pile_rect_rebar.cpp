@@ -10,7 +10,7 @@
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/entity_copy.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -150,11 +150,12 @@ bool ZrdPileRectRebar::ApplyListEdit(int code, const wchar_t* value) {
         return true;
     }
     if (column != kZrdPileRectRebarLengthColumn || value == nullptr || groups.empty()) return false;
-    // A side of a hoop from 50 mm to what its 16-bit record holds.
-    constexpr ui::NumberField kSideField{L"边长", 50.0, 65535.0, 0, L"mm"};
-    const std::optional<double> typed = sys::ReadTypedNumberAloud(kSideField, value);
-    if (!typed) return false;
-    const int v = static_cast<int>(*typed);
+    // The number at the front of the text, its fraction dropped, nothing said; below 10 mm
+    // either way it changes nothing, and past what a side's 16-bit record holds the sides
+    // refuse it.
+    const double typed = std::trunc(sys::ReadTypedDecimal(value));
+    if (std::fabs(typed) < 10.0 || std::fabs(typed) > 65535.0) return false;
+    const int v = static_cast<int>(typed);
     if ((code & 0xFF) == 0)
         groups.front().SetSideA(v);
     else

@@ -200,7 +200,7 @@ void RoofSlabMember::EditThickness(sys::Variant* value) {
 
 bool RoofSlabMember::EditBars(const std::wstring& typed, AltBarSpec* spec, sys::Variant* value) {
     AltBarSpec parsed;
-    const bool read = ParseRoofBars(typed, &parsed);
+    const bool read = AltBarSpec::Parse(typed, &parsed);
     *spec = read ? parsed : AltBarSpec{};
     value->AssignString(RoofBarsText(*spec).c_str());
     return read;

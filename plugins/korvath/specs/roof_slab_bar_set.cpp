@@ -40,16 +40,6 @@ int ReadIntAttribute(const sys::XmlNode& element, const wchar_t* name, int fallb
 
 } // namespace
 
-bool ParseRoofBars(std::wstring_view text, AltBarSpec* out) {
-    AltBarSpec parsed;
-    if (!AltBarSpec::Parse(text, &parsed)) return false;
-    if (parsed.diameter2 == parsed.diameter1) parsed.diameter2 = 0;
-    AltBarSpec again;
-    if (!AltBarSpec::Parse(parsed.Format(), &again) || !(again == parsed)) return false;
-    *out = parsed;
-    return true;
-}
-
 int ReadDecimalText(const wchar_t* text) {
     if (text == nullptr) return 0;
     while (*text == L' ' || *text == L'\t')
@@ -89,16 +79,13 @@ std::wstring RoofSlabBarSet::FormatBars(int which) const {
 void RoofSlabBarSet::ParseBars(std::wstring_view text, int which) {
     if (which == 1 || which == 2) {
         AltBarSpec parsed;
-        if (ParseRoofBars(text, &parsed)) (which == 1 ? xBars : yBars) = parsed;
+        if (AltBarSpec::Parse(text, &parsed)) (which == 1 ? xBars : yBars) = parsed;
         return;
     }
     if (which != 0) return;
     AltBarSpec first;
     AltBarSpec second;
     if (!AltBarSpec::ParsePair(text, &first, &second)) return;
-    // The pair reader takes each value as Parse does; keep them as ParseRoofBars would.
-    for (AltBarSpec* bars : {&first, &second})
-        if (bars->diameter2 == bars->diameter1) bars->diameter2 = 0;
     xBars = first;
     yBars = second == AltBarSpec{} ? first : second;
 }
@@ -152,10 +139,10 @@ void RoofSlabBarSet::ReadXml(const sys::XmlNode& element, bool withThickness) {
     if (const wchar_t* text = element.GetAttribute(L"编号", nullptr)) number = CutText(text);
     AltBarSpec parsed;
     if (const wchar_t* text = element.GetAttribute(L"X向钢筋", nullptr);
-        text != nullptr && ParseRoofBars(CutText(text), &parsed))
+        text != nullptr && AltBarSpec::Parse(CutText(text), &parsed))
         xBars = parsed;
     if (const wchar_t* text = element.GetAttribute(L"Y向钢筋", nullptr);
-        text != nullptr && ParseRoofBars(CutText(text), &parsed))
+        text != nullptr && AltBarSpec::Parse(CutText(text), &parsed))
         yBars = parsed;
     if (withThickness) thickness = Length16(ReadIntAttribute(element, L"板厚", 100));
 }
@@ -169,25 +156,9 @@ std::wstring RoofCoverBarSet::FormatBars() const {
     return bars.spec.DiameterMm() == 0 ? std::wstring(L"无") : bars.FormatSpacing();
 }
 
-namespace {
-
-// A spec is taken only when its written form reads back as itself: "C82@00" parses, but what it
-// writes does not read back the same, so a settings file would change on every save.
-bool ParseStableSpacing(std::wstring_view text, RebarSpecN* out) {
-    RebarSpecN parsed;
-    RebarSpecN again;
-    if (!RebarSpecN::ParseSpacing(text, &parsed)) return false;
-    const std::wstring written = parsed.FormatSpacing();
-    if (!RebarSpecN::ParseSpacing(written, &again) || again.FormatSpacing() != written) return false;
-    *out = parsed;
-    return true;
-}
-
-} // namespace
-
 void RoofCoverBarSet::ParseBars(std::wstring_view text) {
     RebarSpecN parsed;
-    if (ParseStableSpacing(text, &parsed)) bars = parsed;
+    if (RebarSpecN::ParseSpacing(text, &parsed)) bars = parsed;
 }
 
 void RoofCoverBarSet::SetLength(int value, int side) {
@@ -224,7 +195,7 @@ void RoofCoverBarSet::ReadXml(const sys::XmlNode& element) {
     number = text != nullptr ? CutText(text) : std::wstring(L"FJ1+");
     RebarSpecN parsed;
     if (const wchar_t* spec = element.GetAttribute(L"规格", nullptr);
-        spec != nullptr && ParseStableSpacing(CutText(spec), &parsed))
+        spec != nullptr && RebarSpecN::ParseSpacing(CutText(spec), &parsed))
         bars = parsed;
     leftLength = Length16(ReadIntAttribute(element, L"左长度", 1000));
     rightLength = Length16(ReadIntAttribute(element, L"右长度", 1000));

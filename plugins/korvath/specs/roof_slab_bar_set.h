@@ -65,10 +65,6 @@ struct RoofCoverBarSet {
     void ReadXml(const sys::XmlNode& element);
 };
 
-// AltBarSpec::Parse for the bars of a roof member, taken only as a value its written form reads
-// back as: a second diameter equal to the first is not written, so it is not kept either.
-bool ParseRoofBars(std::wstring_view text, AltBarSpec* out);
-
 // The leading decimal integer of a text after blanks and a sign; 0 without digits, saturated
 // to what an int holds.
 int ReadDecimalText(const wchar_t* text);

@@ -288,11 +288,7 @@ void FootForm::OnBoxEdited(ui::Control* sender, void*) {
         Page& page = pages_[tab];
         if (sender == &page.name) page.name.SetText(records.EditName(tab, BoxText(page.name)).c_str());
         if (sender == &page.bars) page.bars.SetText(records.EditBars(tab, BoxText(page.bars)).c_str());
-        if (sender == &page.size) {
-            const FootFormPages::SizeEdit edit = records.EditSizeChecked(tab, BoxText(page.size));
-            page.size.SetText(edit.shown.c_str());
-            if (!edit.refusal.empty()) MessageBoxW(Hwnd(), edit.refusal.c_str(), L"尺寸", MB_OK | MB_ICONWARNING);
-        }
+        if (sender == &page.size) page.size.SetText(records.EditSize(tab, BoxText(page.size)).c_str());
     }
 }
 

@@ -7,7 +7,6 @@
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
-#include "tolvek/ui/text/half_width.h"
 
 namespace korvath {
 
@@ -105,14 +104,6 @@ std::wstring FootFormPages::EditSize(int tab, std::wstring_view text) {
     if (!ValidTab(tab)) return {};
     pages_[tab].SetSizeText(Boxed(text));
     return SizeText(pages_[tab]);
-}
-
-FootFormPages::SizeEdit FootFormPages::EditSizeChecked(int tab, std::wstring_view typed) {
-    SizeEdit edit;
-    if (!ValidTab(tab)) return edit;
-    edit.refusal = pages_[tab].SizeTextRefusal(Boxed(typed));
-    edit.shown = edit.refusal.empty() ? EditSize(tab, ui::HalfWidthText(Boxed(typed))) : SizeText(pages_[tab]);
-    return edit;
 }
 
 FootingParams FootFormPages::ReadPage(int kind, std::wstring_view name, std::wstring_view bars,

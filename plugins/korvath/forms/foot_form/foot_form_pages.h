@@ -49,15 +49,6 @@ public:
     std::wstring EditName(int tab, std::wstring_view text);
     std::wstring EditBars(int tab, std::wstring_view text);
     std::wstring EditSize(int tab, std::wstring_view text);
-    // The size box's edit as the user meets it: full-width digits read as digits; a text
-    // that is no size (letters, a sign, fewer than three numbers) or a side outside 200 to
-    // 100000 (a second-tier height above 100000) is refused, the page keeping its size, and
-    // `refusal` names the field, what was typed and what it takes.
-    struct SizeEdit {
-        std::wstring shown;
-        std::wstring refusal;
-    };
-    SizeEdit EditSizeChecked(int tab, std::wstring_view text);
 
     // A copy of the record of the kind's page with the three box texts applied (the page
     // record itself unchanged), as a placement tool takes it.

@@ -1,9 +1,12 @@
 #include "plugins/korvath/forms/foot_form/footing_picture.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "plugins/korvath/foundation/second_tier_text.h"
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace korvath::picture {
 
@@ -56,10 +59,14 @@ void Text(Monitor* m, int tag, const std::wstring& text, float x, float y, int f
 
 std::wstring Whole(double value) { return std::to_wstring(std::lround(value)); }
 
-std::optional<int> ReadPictureSize(const wchar_t* name, double least, double most, std::wstring_view typed) {
-    const std::optional<double> read = sys::ReadTypedNumberAloud({name, least, most, 0, L"mm"}, typed);
-    if (!read) return std::nullopt;
-    return static_cast<int>(*read);
+int PictureMagnitude(std::wstring_view typed) {
+    const std::int64_t n = sys::ReadTypedLeadingInteger(typed);
+    const std::int64_t size = n < 0 ? (n == INT64_MIN ? INT64_MAX : -n) : n;
+    return static_cast<int>(std::min<std::int64_t>(size, INT_MAX));
+}
+
+int PictureSize(std::wstring_view typed) {
+    return std::max(PictureMagnitude(typed), 50);
 }
 
 void DrawBlock(Monitor* m, const FootingBlock& block, int font) {
@@ -118,16 +125,11 @@ void DrawBlock(Monitor* m, const FootingBlock& block, int font) {
 
 bool EditBlock(FootingBlock& block, int tag, std::wstring_view typed) {
     if (tag >= kBaseHeight && tag <= kTierHeight) {
-        // A height under 200 or a side under 50 is no block the tools place; the sides go up
-        // to 100 m, as in the size texts.
-        const bool height = tag == kBaseHeight || tag == kTierHeight;
-        const wchar_t* name = tag == kBaseHeight ? L"高" : tag == kTierHeight ? L"上阶高" : tag == kLength ? L"长" : L"宽";
-        const std::optional<int> n = ReadPictureSize(name, height ? 200.0 : 50.0, 100000.0, typed);
-        if (!n) return true;
-        if (tag == kBaseHeight) block.tiers[0].height = *n;
-        if (tag == kTierHeight) block.tiers[1].height = *n;
-        if (tag == kLength) block.ScaleSecondTier(*n, true);
-        if (tag == kWidth) block.ScaleSecondTier(*n, false);
+        const int n = PictureSize(typed);
+        if (tag == kBaseHeight) block.tiers[0].height = std::max(n, 200);
+        if (tag == kTierHeight) block.tiers[1].height = std::max(n, 200);
+        if (tag == kLength) block.ScaleSecondTier(n, true);
+        if (tag == kWidth) block.ScaleSecondTier(n, false);
         return true;
     }
     if (tag >= kFirstStepX && tag < kFirstStepY + 3) {

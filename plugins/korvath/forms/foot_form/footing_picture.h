@@ -43,16 +43,18 @@ void OpenPolyline(Monitor* m, std::initializer_list<ui::PointF> points, std::uin
 void Text(Monitor* m, int tag, const std::wstring& text, float x, float y, int font, float angle, int align,
           std::uint32_t colour = kDimension);
 std::wstring Whole(double value);
-// A size typed into a picture, whole millimetres between least and most; nothing for a text
-// refused, the refusal (the name, the text, the range) said on the prompt line.
-std::optional<int> ReadPictureSize(const wchar_t* name, double least, double most, std::wstring_view typed);
+// The size of the whole number at the front of a text typed into a picture, 0 without one,
+// held at what an int holds.
+int PictureMagnitude(std::wstring_view typed);
+// That size raised to at least 50, the least side a picture takes.
+int PictureSize(std::wstring_view typed);
 
 // Plan, base height, length, width and the section of the block's kind with its tier height
 // and step chains.
 void DrawBlock(Monitor* m, const FootingBlock& block, int font);
-// Applies a typed text of tags 1-4 and 11-16 (heights 200～100000, sides 50～100000, steps
-// 0～100000; "=" for a step part symmetric in its direction, "==" in both), a text refused
-// aloud leaving the block as it was; false for any other tag.
+// Applies a typed text of tags 1-4 and 11-16 (sizes by PictureSize, heights raised to 200;
+// "=" for a step part symmetric in its direction, "==" in both), nothing said; false for any
+// other tag.
 bool EditBlock(FootingBlock& block, int tag, std::wstring_view typed);
 
 } // namespace korvath::picture

@@ -8,6 +8,7 @@
 #include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/picked_point.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_turn.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
@@ -18,7 +19,6 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
@@ -28,7 +28,6 @@ namespace korvath {
 
 namespace {
 
-constexpr int kTyped = 2;
 constexpr int kPileCapToolsKey = 3;
 constexpr int kPileCapToolsSpace = 32;
 constexpr int kF1 = 112;
@@ -70,11 +69,7 @@ void PlaceAtPickedPoints(sys::Editor& editor, Jig& jig, Turn&& turn, Placed&& pl
             continue;
         }
         sys::Point2d at;
-        if (!sys::PickedOrTypedPoint(answer, &at)) {
-            if (answer.Status() != kTyped) break;
-            sys::RefuseTypedPoint(prompt, answer.TypedText());
-            continue;
-        }
+        if (!PickedPoint(answer, &at)) break;
         jig.AddPoint(at);
         if (jig.rotating) {
             double angle = 0.0;
@@ -167,14 +162,14 @@ void PileBeamDraw(PileBeamSettings& record) {
     for (;;) {
         sys::PromptPointResult first;
         sys::Point2d at;
-        const bool started = sys::AskPointPlain(*editor, L"指定起点", first, &at);
+        const bool started = AskPickedPointPlain(*editor, L"指定起点", first, &at);
         if (FormGone()) return;
         if (!started) break;
         jig.SetPoint(at);
         sys::PromptPointResult second;
         bool ended = false;
         for (;;) {
-            ended = sys::AskPoint(*editor, L"指定终点", &jig, second, &at);
+            ended = AskPickedPoint(*editor, L"指定终点", &jig, second, &at);
             if (FormGone()) return;
             if (ended || !IsKey(second, kPileCapToolsSpace)) break;
             jig.NextAlignment();
@@ -204,12 +199,12 @@ void PileCapCornersCommand() {
     for (;;) {
         sys::PromptPointResult first;
         sys::Point2d at;
-        const bool started = sys::AskPointPlain(*editor, L"指定起点", first, &at);
+        const bool started = AskPickedPointPlain(*editor, L"指定起点", first, &at);
         if (FormGone()) return;
         if (!started) break;
         jig.AddPoint(at);
         sys::PromptPointResult second;
-        const bool ended = sys::AskPoint(*editor, L"指定终点", &jig, second, &at);
+        const bool ended = AskPickedPoint(*editor, L"指定终点", &jig, second, &at);
         if (FormGone()) return;
         if (!ended) break;
         jig.AddPoint(at);
@@ -244,10 +239,10 @@ void PileCageCornersCommand() {
     for (;;) {
         sys::PromptPointResult first;
         sys::Point2d at;
-        if (!sys::AskPointPlain(*editor, L"指定起点", first, &at)) break;
+        if (!AskPickedPointPlain(*editor, L"指定起点", first, &at)) break;
         jig.AddPoint(at);
         sys::PromptPointResult second;
-        if (!sys::AskPoint(*editor, L"指定终点", &jig, second, &at)) break;
+        if (!AskPickedPoint(*editor, L"指定终点", &jig, second, &at)) break;
         jig.AddPoint(at);
         if (!jig.Finish()) continue;
         Send(PileForm::kReadCageAdvance, &record);

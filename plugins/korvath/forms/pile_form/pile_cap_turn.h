@@ -9,10 +9,9 @@ struct Point2d;
 
 namespace korvath {
 
-// "输入角度/指定插入点": a typed angle in degrees (one of -360～360; a text that is no angle, or
-// one outside, is said on the prompt line and the angle asked again) or a point picked or typed
-// as "x,y" that gives the direction from the insertion point. The stored angle goes to `angle`;
-// false when the answer is neither.
+// "输入角度/指定插入点": a typed text, the degrees of the number at its front (0 without one),
+// or a picked point that gives the direction from the insertion point. The stored angle goes
+// to `angle`; false when the answer is neither (an empty text, a right click, a cancel).
 bool AskPileCapTurn(sys::Editor& editor, sys::DrawJig* jig, const sys::Point2d& insertion, double* angle);
 
 // Degrees typed at the rotation prompt as the stored angle: d × 0.01745329238474369, and 0

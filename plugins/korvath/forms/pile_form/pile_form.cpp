@@ -26,7 +26,6 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/ui/text/half_width.h"
 
 namespace korvath {
 
@@ -451,16 +450,12 @@ void PileForm::OnSizeEdited(ui::Control* sender, void*) {
         if (sender != &box) continue;
         const std::wstring text = BoxText(box);
         if (group.kind == kCage) {
-            const std::wstring refusal = cageRecord.SizeTextRefusal(text);
-            if (refusal.empty()) cageRecord.SetSizeText(ui::HalfWidthText(text));
+            cageRecord.SetSizeText(text);
             box.SetText(cageRecord.SizeText().c_str());
-            if (!refusal.empty()) MessageBoxW(Hwnd(), refusal.c_str(), L"尺寸", MB_OK | MB_ICONWARNING);
         } else {
             PileCapParams& record = CapRecord(group.kind);
-            const std::wstring refusal = record.SizeTextRefusal(text);
-            if (refusal.empty()) record.SetSizeText(ui::HalfWidthText(text));
+            record.SetSizeText(text);
             box.SetText(record.SizeText().c_str());
-            if (!refusal.empty()) MessageBoxW(Hwnd(), refusal.c_str(), L"尺寸", MB_OK | MB_ICONWARNING);
         }
     }
 }

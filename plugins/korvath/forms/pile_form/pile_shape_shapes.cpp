@@ -1,7 +1,6 @@
 #include "plugins/korvath/forms/pile_form/pile_shape_shapes.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -109,10 +108,9 @@ void CagePileSettingShape::OnValueEdited(int tag, const wchar_t* text, int lengt
     const std::wstring_view typed = Typed(text, length);
     if (tag == kHeight || tag == kLength || tag == kWidth) {
         // A cage has no 200 minimum, only the 50 of every side.
-        const wchar_t* name = tag == kHeight ? L"高" : tag == kLength ? L"长" : L"宽";
-        const std::optional<int> n = ReadPictureSize(name, 50.0, 2147483647.0, typed);
-        if (!n) return;
-        (tag == kHeight ? settings.height : tag == kLength ? settings.length : settings.width) = *n;
+        (tag == kHeight   ? settings.height
+         : tag == kLength ? settings.length
+                          : settings.width) = PictureSize(typed);
     }
     if (tag >= kBarsX && tag <= kBarsH) settings.SetBarsText(typed, tag - kBarsX + PileCageSettings::kX);
     MarkChanged();
@@ -158,14 +156,16 @@ void BeamPileSettingShape::Draw(Monitor* m) {
 void BeamPileSettingShape::OnValueEdited(int tag, const wchar_t* text, int length) {
     const std::wstring_view typed = Typed(text, length);
     if (tag == kSectionWidth || tag == kSectionHeight) {
-        const std::optional<int> n = ReadPictureSize(tag == kSectionWidth ? L"宽" : L"高", 50.0, 65535.0, typed);
-        if (!n) return;
-        (tag == kSectionWidth ? settings.section.width : settings.section.height) = static_cast<std::uint16_t>(*n);
+        // Below 50 the edit is dropped, the picture unchanged; past the section's 16-bit field
+        // too, where the size would wrap.
+        const int n = PictureMagnitude(typed);
+        if (n < 50 || n > 0xFFFF) return;
+        (tag == kSectionWidth ? settings.section.width : settings.section.height) =
+            static_cast<std::uint16_t>(n);
     } else if (tag >= kFirstBarText && tag < kFirstBarText + 5) {
         settings.SetText(typed, tag - kFirstBarText + PileBeamSettings::kTopBars);
     } else if (tag == kTopHook || tag == kBottomHook) {
-        // A refused hook is said on the prompt line and leaves the settings as they were.
-        if (!settings.SetHookText(typed, tag == kTopHook ? 1 : 2)) return;
+        settings.SetHookText(typed, tag == kTopHook ? 1 : 2);
     }
     MarkChanged();
 }

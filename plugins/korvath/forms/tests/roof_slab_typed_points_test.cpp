@@ -1,7 +1,5 @@
-// The roof-slab form's point prompts (拉通布置's direction, 多点布置's outline, 点布, the cover
-// bar's two ends) driven by a scripted editor: a typed x,y goes on as the pick would, the
-// next prompt's preview starting from it; a text that is no point is named on the prompt
-// line and the same prompt asked again.
+// The roof-slab form's point prompts (拉通布置's direction, 多点布置's outline, 点布, 批量布置's
+// range, the cover bar's two ends) driven by a scripted editor: only a pick is a point.
 #include <deque>
 #include <string>
 #include <vector>
@@ -120,66 +118,72 @@ protected:
     ScriptedEditor editor;
 };
 
-TEST_F(RoofSlabTypedPoints, TheDirectionOfTopBarsThroughIsTypedAsTwoPoints)
-{
-    editor.Type(L"x");
-    editor.Type(L"1000,2000");
-    editor.Type(L"４０００，６０００");
-    LayTopBarsThrough();
-    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定起点", L"指定起点", L"指定终点"}));
-    ASSERT_EQ(editor.bases.size(), 3u);
-    EXPECT_EQ(editor.bases[2].x, 1000) << "the line to the end runs from the typed start";
-    EXPECT_EQ(editor.bases[2].y, 2000);
-    EXPECT_EQ(Refusals(), (std::vector<std::wstring>{L"指定起点：“x" + std::wstring(kRefusal)}));
-}
-
-// 多点布置: each typed corner goes into the outline as a picked one does: the jig holds the
-// fixed corners and one more following the cursor, which starts on the last corner.
-TEST_F(RoofSlabTypedPoints, TheBottomBarOutlineTakesTypedCorners)
-{
-    editor.Type(L"0,0");
-    editor.Type(L"6000");
-    editor.Type(L"6000,0");
-    editor.Pick(6000, 4000);
-    editor.Type(L"0,4000");
-    LayBottomBarsByOutline();
-    const std::vector<std::wstring> asked = {L"请指定板底筋起点", L"请指定下一点", L"请指定下一点", L"请指定下一点",
-                                             L"请指定下一点", L"请指定下一点", L"请指定板底筋起点"};
-    EXPECT_EQ(editor.prompts, asked);
-    using Points = std::vector<sys::Point2d>;
-    ASSERT_EQ(editor.outlines.size(), 5u);
-    EXPECT_EQ(editor.outlines[0], (Points{{0, 0}, {0, 0}}));
-    EXPECT_EQ(editor.outlines[1], (Points{{0, 0}, {0, 0}})) << "the refused 6000 added nothing";
-    EXPECT_EQ(editor.outlines[2], (Points{{0, 0}, {6000, 0}, {6000, 0}}));
-    EXPECT_EQ(editor.outlines[4], (Points{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}, {0, 4000}}));
-    EXPECT_EQ(Refusals(), (std::vector<std::wstring>{L"请指定下一点：“6000" + std::wstring(kRefusal)}));
-}
-
-// 点布 goes on after a typed point (no panel lies there) and after a refused text; before,
-// any typed text ended it.
-TEST_F(RoofSlabTypedPoints, APointForBottomBarsIsTypedOrAskedAgain)
-{
-    editor.Type(L"3000,2000");
-    editor.Type(L"B1");
-    LayBottomBarsAtPoint();
-    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"请指定板底筋", L"请指定板底筋", L"请指定板底筋"}));
-    EXPECT_EQ(Refusals(), (std::vector<std::wstring>{L"请指定板底筋：“B1" + std::wstring(kRefusal)}));
-}
-
-// The cover bar's end is asked with a line from the typed start; with no support under the
-// line nothing is laid and the next bar's start is asked.
-TEST_F(RoofSlabTypedPoints, TheCoverBarsEndsAreTyped)
-{
-    editor.Type(L"500,800");
-    editor.Type(L"5000");
-    editor.Type(L"5500,800");
-    DrawCoverBar();
-    EXPECT_EQ(editor.prompts,
-              (std::vector<std::wstring>{L"指定布筋起点", L"指定布筋终点", L"指定布筋终点", L"指定布筋起点"}));
-    ASSERT_EQ(editor.bases.size(), 4u);
-    EXPECT_EQ(editor.bases[1].x, 500);
-    EXPECT_EQ(editor.bases[1].y, 800);
-    EXPECT_EQ(Refusals(), (std::vector<std::wstring>{L"指定布筋终点：“5000" + std::wstring(kRefusal)}));
+// Each command's prompts, answered in turn: a pick is a point; any typed text, "x,y" too, is no
+// point and is read as each prompt reads a non-pick: 拉通布置 keeps the X direction and goes
+// on to the selection, 多点布置's start and 点布 end the command, a corner ends the outline,
+// 批量布置 and the cover bar end. Nothing is said of the text.
+TEST_F(RoofSlabTypedPoints, ATypedTextIsNoPointAndEndsAsTheCommandsReadIt) {
+    struct Answer {
+        bool pick;
+        double x, y;
+        const wchar_t* typed;
+    };
+    struct Case {
+        const char* name;
+        void (*command)();
+        std::vector<Answer> answers;
+        std::vector<std::wstring> prompts;
+    };
+    const Case cases[] = {
+        {"拉通布置 start typed", &LayTopBarsThrough, {{false, 0, 0, L"1000,2000"}}, {L"指定起点"}},
+        {"拉通布置 end typed",
+         &LayTopBarsThrough,
+         {{true, 1000, 2000, L""}, {false, 0, 0, L"4000,6000"}},
+         {L"指定起点", L"指定终点"}},
+        {"多点布置 start typed", &LayBottomBarsByOutline, {{false, 0, 0, L"0,0"}}, {L"请指定板底筋起点"}},
+        // One fixed corner after the start gives the rectangle (here one 5 mm thin, which
+        // makes no slab); the typed corner ends the outline, and the next start is asked.
+        {"多点布置 corner typed",
+         &LayBottomBarsByOutline,
+         {{true, 0, 0, L""}, {true, 6000, 5, L""}, {false, 0, 0, L"0,4000"}, {false, 0, 0, L"K"}},
+         {L"请指定板底筋起点", L"请指定下一点", L"请指定下一点", L"请指定板底筋起点"}},
+        {"多点布置 no corner",
+         &LayBottomBarsByOutline,
+         {{true, 0, 0, L""}, {false, 0, 0, L"6000"}},
+         {L"请指定板底筋起点", L"请指定下一点"}},
+        {"点布 typed", &LayBottomBarsAtPoint, {{false, 0, 0, L"3000,2000"}}, {L"请指定板底筋"}},
+        {"点布 picked then typed",
+         &LayBottomBarsAtPoint,
+         {{true, 3000, 2000, L""}, {false, 0, 0, L"B1"}},
+         {L"请指定板底筋", L"请指定板底筋"}},
+        {"批量布置 start typed", &LayBottomBarsInRange, {{false, 0, 0, L"0,0"}}, {L"指定布筋范围起点"}},
+        {"批量布置 end typed",
+         &LayBottomBarsInRange,
+         {{true, 0, 0, L""}, {false, 0, 0, L"6000,4000"}},
+         {L"指定布筋范围起点", L"指定布筋范围终点[或右键确认自动布板]"}},
+        {"盖筋 start typed", &DrawCoverBar, {{false, 0, 0, L"500,800"}}, {L"指定布筋起点"}},
+        {"盖筋 end typed",
+         &DrawCoverBar,
+         {{true, 500, 800, L""}, {false, 0, 0, L"5500,800"}},
+         {L"指定布筋起点", L"指定布筋终点"}},
+    };
+    for (const Case& c : cases) {
+        // Each command starts on the bare floor: what an earlier one laid is gone.
+        std::erase_if(database.objects, [](const auto& entry) { return entry.first != 10; });
+        editor.answers.clear();
+        editor.prompts.clear();
+        app.prompts.clear();
+        for (const Answer& a : c.answers) {
+            if (a.pick)
+                editor.Pick(a.x, a.y);
+            else
+                editor.Type(a.typed);
+        }
+        c.command();
+        EXPECT_EQ(editor.prompts, c.prompts) << c.name;
+        EXPECT_TRUE(editor.answers.empty()) << c.name << ": answers left unasked";
+        EXPECT_EQ(Refusals(), std::vector<std::wstring>{}) << c.name;
+    }
 }
 
 } // namespace

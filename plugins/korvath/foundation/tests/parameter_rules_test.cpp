@@ -182,26 +182,28 @@ TEST(PileBeamRules, BarGroupsAndHooks) {
     EXPECT_EQ(p.topHook, L"15d");
 }
 
-// A pile beam's hook without a diameter is a length read by the rule for typed numbers, whole
-// millimetres from 0: a text that is no number or a negative one is refused on the prompt line
-// naming the row, the text and the range, and the hook stays "15d"; the older reading took the
-// magnitude of the leading number ("-12.7" as 12, "12x" as 12) and "" as 0.
-TEST(PileBeamRules, AHookLengthIsReadByTheRuleForTypedNumbers) {
+// A pile beam's hook without a diameter is the whole millimetres of the size of the number at
+// the front of the text, its fraction dropped, 0 without one; nothing is said. A text with a d
+// is kept as the hook's expression, its blanks removed.
+TEST(PileBeamRules, AHookWithoutADiameterIsTheSizeOfItsLeadingNumber) {
     testing::HostFixture host;
     const struct {
         const wchar_t* typed;
         int which;
         const wchar_t* stored;
-        const wchar_t* prompt; // null: nothing said
     } cases[] = {
-        {L"300", 1, L"300", nullptr},
-        {L"0", 3, L"0", nullptr},
-        {L"20 d", 2, L"20d", nullptr},
-        {L"12.7", 2, L"13", L"底筋弯钩 12.7 已取整为 13"},
-        {L"-12.7", 2, L"15d", L"底筋弯钩 -12.7 不在 0～2147483647 之间，请重新输入"},
-        {L"12x", 1, L"15d", L"面筋弯钩 “12x” 不是数，请输入 0～2147483647 之间的数"},
-        {L"1 2 ab", 3, L"15d", L"腰筋弯钩 “12ab” 不是数，请输入 0～2147483647 之间的数"},
-        {L"", 1, L"15d", L"面筋弯钩 未填写，请输入 0～2147483647 之间的数"},
+        {L"300", 1, L"300"},
+        {L"0", 3, L"0"},
+        {L"20 d", 2, L"20d"},
+        {L"12.7", 2, L"12"},
+        {L"12.5", 1, L"12"},
+        {L"-12.7", 2, L"12"},
+        {L"-0.5", 3, L"0"},
+        {L"12x", 1, L"12"},
+        {L"1 2 ab", 3, L"12"},
+        {L"abc", 3, L"0"},
+        {L"", 1, L"0"},
+        {L"9999999999", 2, L"9999999999"}, // past an int: kept as the text it is, not wrapped
     };
     for (const auto& c : cases) {
         host.app.prompts.clear();
@@ -210,9 +212,7 @@ TEST(PileBeamRules, AHookLengthIsReadByTheRuleForTypedNumbers) {
         p.SetHookText(c.typed, c.which);
         const std::wstring& hook = c.which == 1 ? p.topHook : (c.which == 2 ? p.bottomHook : p.sideHook);
         EXPECT_EQ(hook, c.stored) << c.typed;
-        const std::vector<std::wstring> said =
-            c.prompt != nullptr ? std::vector<std::wstring>{c.prompt} : std::vector<std::wstring>{};
-        EXPECT_EQ(host.app.prompts, said) << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
 }
 

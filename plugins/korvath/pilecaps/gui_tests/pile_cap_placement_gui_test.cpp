@@ -37,11 +37,6 @@ protected:
         return out;
     }
 
-    bool Applied(sys::HandledObject* member, const wchar_t* row, const wchar_t* text) {
-        sys::Variant v = sys::Variant::FromString(text);
-        return static_cast<sys::Entity*>(member)->SetProperty(row, &v);
-    }
-
     std::wstring Apply(sys::HandledObject* member, const wchar_t* row, const wchar_t* text) {
         sys::Variant v = sys::Variant::FromString(text);
         static_cast<sys::Entity*>(member)->SetProperty(row, &v);
@@ -64,10 +59,10 @@ TEST_F(PileCapPlacementOnScreen, CornersOfACapAndAnEqualCapOnIt) {
     EXPECT_DOUBLE_EQ(caps[0].Width(), 1400);
     EXPECT_DOUBLE_EQ(caps[1].Height(), 100);
 
-    // The placed cap takes its rows: an angle within a turn, and beyond it a refusal (never
-    // brought back into the turn, 400 as 40).
+    // The placed cap takes its rows: an angle within a turn, and beyond it brought back into
+    // the turn, 400 as 40.
     EXPECT_EQ(Apply(Members("ZrdPile")[0], L"旋转角度", L"330"), L"330");
-    EXPECT_FALSE(Applied(Members("ZrdPile")[0], L"旋转角度", L"400"));
+    EXPECT_EQ(Apply(Members("ZrdPile")[0], L"旋转角度", L"400"), L"40");
 }
 
 TEST_F(PileCapPlacementOnScreen, ACageAtItsCentreAndABeamTypeCapAlongItsLeftEdge) {
@@ -85,9 +80,10 @@ TEST_F(PileCapPlacementOnScreen, ACageAtItsCentreAndABeamTypeCapAlongItsLeftEdge
     ASSERT_EQ(cages.size(), 2u);
     EXPECT_DOUBLE_EQ(cages[0].min.x, 4300);
     EXPECT_DOUBLE_EQ(cages[0].min.y, 4300);
-    // The pile heads of a cage 1400 high stay below its top: 300 taken, 2500 refused.
+    // The pile heads of a cage 1400 high stay below its top: 300 taken, 2500 held at 2000,
+    // which is not below 1400, so none.
     EXPECT_EQ(Apply(Members("ZrdPileCage")[0], L"桩头高度", L"300"), L"300");
-    EXPECT_FALSE(Applied(Members("ZrdPileCage")[0], L"桩头高度", L"2500")) << "not below 1400";
+    EXPECT_EQ(Apply(Members("ZrdPileCage")[0], L"桩头高度", L"2500"), L"0") << "not below 1400";
 
     Doc().RunCommand(host_.commands.at("BeamAlongLine"));
     ASSERT_TRUE(ClickPoint(0, 0));

@@ -383,17 +383,17 @@ TEST(ZrdPileBeamEdits, TheLengthRowShowsTheNearestMillimetre) {
     }
 }
 
-// The hook rows refuse what the hook length refuses, on the prompt line, and the cap keeps its
-// hook; a hook of the diameter is taken as typed.
-TEST(ZrdPileBeamEdits, AHookRowRefusesALengthThatIsNoNumber) {
+// A hook row takes what the hook length takes: a hook of the diameter as typed, a text without
+// one as the whole number at its front, nothing said.
+TEST(ZrdPileBeamEdits, AHookRowTakesTheLeadingNumberOfALength) {
     testing::HostFixture host;
     ZrdPileBeam cap = Cap(3000);
     EXPECT_EQ(Apply(cap, L"腰筋弯钩", L"15d"), L"15d");
-    bool applied = true;
-    Apply(cap, L"腰筋弯钩", L"12x", &applied);
-    EXPECT_FALSE(applied);
-    EXPECT_EQ(cap.params.sideHook, L"15d");
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"腰筋弯钩 “12x” 不是数，请输入 0～2147483647 之间的数"});
+    bool applied = false;
+    EXPECT_EQ(Apply(cap, L"腰筋弯钩", L"12x", &applied), L"12");
+    EXPECT_TRUE(applied);
+    EXPECT_EQ(cap.params.sideHook, L"12");
+    EXPECT_TRUE(host.app.prompts.empty());
     EXPECT_EQ(Apply(cap, L"面筋弯钩", L"250"), L"250");
 }
 

@@ -222,51 +222,50 @@ TEST(ZrdPileCageCompute, CountsAndCagesTooSmallForTheirCovers) {
     EXPECT_EQ(locked.rebarIds, std::vector<std::uint64_t>{5});
 }
 
-// 桩头高度 and 旋转角度 typed into their rows: a text that is no number, a pile head outside 0
-// to 2000 or not below the cage's height, or an angle outside a turn, is refused on the prompt
-// line with the row, the text and the range, and the cage keeps its 300 and its 30 degrees;
-// never limited to the range (2500 taken as 2000, or as 0 on a 1400 cage; 400 degrees as 40,
-// -30 as 330) as the older reading did.
-TEST(ZrdPileCageEdits, PileHeadAndRotationOutsideTheirRangeAreRefusedAloud) {
+// 桩头高度 and 旋转角度 typed into their rows, read from the number at the front, its fraction
+// dropped, nothing said: a pile head is held to 0..2000 and is 0 when not below the cage's
+// height; an angle is brought into 0..360 by whole turns. The cage starts at 300 and 30 degrees.
+TEST(ZrdPileCageEdits, PileHeadAndRotationAreHeldToTheirRanges) {
     testing::HostFixture host;
     ZrdPileCage cage;
     struct Case {
         double height;
         const wchar_t* row;
         const wchar_t* typed;
-        bool taken;
         int head, degrees;
-        std::wstring prompt; // empty: nothing said
     };
     const Case cases[] = {
-        {3000, L"桩头高度", L"2500", false, 300, 30, L"桩头高度 2500 不在 0～2000 之间，请重新输入"},
-        // The heads must stay below the top of a cage 1400 high.
-        {1400, L"桩头高度", L"1400", false, 300, 30, L"桩头高度 1400 不在 0～1399 之间，请重新输入"},
-        {1400, L"桩头高度", L"-5", false, 300, 30, L"桩头高度 -5 不在 0～1399 之间，请重新输入"},
-        {1400, L"桩头高度", L"abc", false, 300, 30, L"桩头高度 “abc” 不是数，请输入 0～1399 之间的数"},
-        {1400, L"桩头高度", L"1399", true, 1399, 30, L""},
-        {3000, L"桩头高度", L"2000mm", true, 2000, 30, L""},
-        {3000, L"桩头高度", L"0", true, 0, 30, L""},
-        // 150.5 is rounded half away from zero to 151.
-        {3000, L"桩头高度", L"150.5", true, 151, 30, L"桩头高度 150.5 已取整为 151"},
-        {3000, L"旋转角度", L"400", false, 300, 30, L"旋转角度 400 不在 0～360 之间，请重新输入"},
-        {3000, L"旋转角度", L"-30", false, 300, 30, L"旋转角度 -30 不在 0～360 之间，请重新输入"},
-        {3000, L"旋转角度", L"四十", false, 300, 30, L"旋转角度 “四十” 不是数，请输入 0～360 之间的数"},
-        {3000, L"旋转角度", L"270", true, 300, 270, L""},
-        {3000, L"旋转角度", L"44.5", true, 300, 45, L"旋转角度 44.5 已取整为 45"},
+        {3000, L"桩头高度", L"2500", 2000, 30},
+        // 2000 is not below a cage 1400 high: no head.
+        {1400, L"桩头高度", L"2500", 0, 30},
+        {1400, L"桩头高度", L"1400", 0, 30},
+        {1400, L"桩头高度", L"1399", 1399, 30},
+        {1400, L"桩头高度", L"-5", 0, 30},
+        {1400, L"桩头高度", L"abc", 0, 30},
+        {3000, L"桩头高度", L"2000mm", 2000, 30},
+        {3000, L"桩头高度", L"0", 0, 30},
+        {3000, L"桩头高度", L"150.9", 150, 30},
+        {3000, L"桩头高度", L"1e30", 2000, 30},
+        {3000, L"旋转角度", L"400", 300, 40},
+        {3000, L"旋转角度", L"-30", 300, 330},
+        {3000, L"旋转角度", L"720", 300, 360},
+        {3000, L"旋转角度", L"-360", 300, 0},
+        {3000, L"旋转角度", L"四十", 300, 0},
+        {3000, L"旋转角度", L"270", 300, 270},
+        {3000, L"旋转角度", L"44.9", 300, 44},
+        {3000, L"旋转角度", L"45度", 300, 45},
     };
     for (const Case& c : cases) {
         cage.params.height = c.height;
         cage.pileHeadHeight = 300;
         cage.params.rotation = RotationRowRadians(30);
         host.app.prompts.clear();
-        bool applied = !c.taken;
+        bool applied = false;
         ZrdPileCageApply(cage, c.row, c.typed, &applied);
-        EXPECT_EQ(applied, c.taken) << c.typed;
-        EXPECT_EQ(cage.pileHeadHeight, c.head) << c.typed;
-        EXPECT_EQ(RotationRowDegrees(cage.params.rotation), c.degrees) << c.typed;
-        EXPECT_EQ(host.app.prompts, c.prompt.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.prompt})
-            << c.typed;
+        EXPECT_TRUE(applied) << c.typed;
+        EXPECT_EQ(cage.pileHeadHeight, c.head) << c.row << " " << c.typed;
+        EXPECT_EQ(RotationRowDegrees(cage.params.rotation), c.degrees) << c.row << " " << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
 }
 
@@ -317,16 +316,25 @@ TEST(ZrdPileCageEdits, AnElevationItCannotTakeIsRefusedAloud) {
 TEST(ZrdPileCageEdits, SizeBarsPlaceAndGrade) {
     testing::HostFixture host;
     ZrdPileCage cage;
-    EXPECT_EQ(ZrdPileCageApply(cage, L"尺寸", L"1500/1200/1000"), L"1500x1200x1000");
-    bool applied = true;
-    ZrdPileCageApply(cage, L"尺寸", L"1/2", &applied);
-    EXPECT_FALSE(applied) << "two numbers keep the sizes and are not reported as applied";
-    EXPECT_EQ(cage.params.SizeText(), L"1500x1200x1000");
-    for (const wchar_t* refused : {L"abc", L"-1500x1200x1000", L"3000000000x1x1"}) {
-        applied = true;
-        ZrdPileCageApply(cage, L"尺寸", refused, &applied);
-        EXPECT_FALSE(applied) << refused;
-        EXPECT_EQ(cage.params.SizeText(), L"1500x1200x1000") << refused;
+    // Every run of digits is a number, the first three the sides, no least; fewer than three
+    // keep the sizes, shown again. Nothing is said.
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* shown;
+    } sizes[] = {
+        {L"1500/1200/1000", L"1500x1200x1000"},
+        {L"1/2", L"1500x1200x1000"},
+        {L"abc", L"1500x1200x1000"},
+        {L"-1600x1300x1100", L"1600x1300x1100"},
+        {L"100x50x30", L"100x50x30"},
+        {L"3000000000x1x1", L"2147483647x1x1"},
+    };
+    bool applied = false;
+    for (const auto& c : sizes) {
+        host.app.prompts.clear();
+        EXPECT_EQ(ZrdPileCageApply(cage, L"尺寸", c.typed, &applied), c.shown) << c.typed;
+        EXPECT_EQ(cage.params.SizeText(), c.shown) << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
     EXPECT_EQ(ZrdPileCageApply(cage, L"X向", L"C10"), L"");
     EXPECT_TRUE(cage.params.barsX.spec.IsEmpty());

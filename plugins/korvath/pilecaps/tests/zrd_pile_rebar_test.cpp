@@ -140,21 +140,24 @@ TEST(ZrdPileRebar, LengthEditsOfAStraightBarWithLegs) {
     g.SetStartLeg(sys::Point3d(0, 0, 100));
     g.SetEndLeg(sys::Point3d(0, 0, 100));
     bar.AddGroup(g);
-    // A length below 50 mm, a negative one (once taken by its magnitude) or no number is
-    // refused on the prompt line, the legs keeping 100.
+    // Record 0 is the start legs, 100 each: a length is the size of the number at the front of
+    // the text, its fraction dropped; below 50 mm, or past an int, it changes nothing. Nothing
+    // is said either way.
     const struct {
         const wchar_t* text;
-        const wchar_t* prompt;
-    } refused[] = {
-        {L"49.4", L"长度 49.4 不在 50～1000000000 之间，请重新输入"},
-        {L"-300", L"长度 -300 不在 50～1000000000 之间，请重新输入"},
-        {L"300x", L"长度 “300x” 不是数，请输入 50～1000000000 之间的数"},
+        bool taken;
+        double leg;
+    } lengths[] = {
+        {L"49.9", false, 100.0}, {L"-49", false, 100.0}, {L"abc", false, 100.0},
+        {L"", false, 100.0},     {L"3e9", false, 100.0}, {L"-300", true, 300.0},
+        {L"300.7", true, 300.0}, {L"250x", true, 250.0}, {L"50", true, 50.0},
     };
-    for (const auto& c : refused) {
+    for (const auto& c : lengths) {
         host.app.prompts.clear();
-        EXPECT_FALSE(bar.ApplyListEdit(0x100, c.text)) << c.text;
-        EXPECT_DOUBLE_EQ(bar.groups[0].startLeg.z, 100.0) << c.text;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+        bar.groups[0].startLeg = sys::Point3d(0, 0, 100);
+        EXPECT_EQ(bar.ApplyListEdit(0x100, c.text), c.taken) << c.text;
+        EXPECT_DOUBLE_EQ(bar.groups[0].startLeg.z, c.leg) << c.text;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.text;
     }
     EXPECT_TRUE(bar.ApplyListEdit(0x100, L"300"));
     EXPECT_DOUBLE_EQ(bar.groups[0].startLeg.z, 300.0) << "record 0 sets the start legs";
@@ -234,26 +237,32 @@ TEST(ZrdPileRectRebar, RecordDescriptionAndEdits) {
     EXPECT_TRUE(hoops.ApplyListEdit(0x100, L"501"));
     EXPECT_EQ(hoops.groups[0].sideA, 501);
     EXPECT_DOUBLE_EQ(hoops.groups[0].base.z, 50.0) << "grows about its middle height";
-    // A side below 50 mm or beyond 16 bits, a negative one (side A once took its magnitude) or
-    // no number is refused on the prompt line, and the hoop keeps its sides.
+    // A side is the number at the front of the text, its fraction dropped, nothing said: side A
+    // (record 0) takes its size, side B (any other record) a negative number not at all; below
+    // 50 mm either changes nothing, as does a side past its 16-bit record. The hoop starts at
+    // 501 x 300.
     const struct {
         int code;
         const wchar_t* text;
-        const wchar_t* prompt;
-    } refused[] = {
-        {0x100, L"-600", L"边长 -600 不在 50～65535 之间，请重新输入"},
-        {0x101, L"-600", L"边长 -600 不在 50～65535 之间，请重新输入"},
-        {0x101, L"40", L"边长 40 不在 50～65535 之间，请重新输入"},
-        {0x100, L"70000", L"边长 70000 不在 50～65535 之间，请重新输入"},
-        {0x101, L"3OO", L"边长 “3OO” 不是数，请输入 50～65535 之间的数"},
+        int sideA, sideB;
+    } sides[] = {
+        {0x100, L"-600", 600, 300}, {0x101, L"-600", 501, 300},  {0x101, L"40", 501, 300},
+        {0x100, L"49.9", 501, 300}, {0x100, L"12", 501, 300},    {0x100, L"70000", 501, 300},
+        {0x101, L"3OO", 501, 300},  {0x101, L"400.9", 501, 400}, {0x101, L"350mm", 501, 350},
+        {0x100, L"abc", 501, 300},
     };
-    for (const auto& c : refused) {
+    for (const auto& c : sides) {
         host.app.prompts.clear();
-        EXPECT_FALSE(hoops.ApplyListEdit(c.code, c.text)) << c.text;
-        EXPECT_EQ(hoops.groups[0].sideA, 501) << c.text;
-        EXPECT_EQ(hoops.groups[0].sideB, 300) << c.text;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.prompt}) << c.text;
+        hoops.groups[0].sideA = 501;
+        hoops.groups[0].sideB = 300;
+        hoops.ApplyListEdit(c.code, c.text);
+        EXPECT_EQ(hoops.groups[0].sideA, c.sideA) << c.text;
+        EXPECT_EQ(hoops.groups[0].sideB, c.sideB) << c.text;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.text;
     }
+    hoops.groups[0].sideA = 501;
+    hoops.groups[0].sideB = 300;
+    EXPECT_FALSE(hoops.ApplyListEdit(0x100, L"-9")) << "below 10 either way nothing is taken";
     EXPECT_TRUE(hoops.ApplyListEdit(0x100, L"600"));
     EXPECT_EQ(hoops.groups[0].sideA, 600);
     std::uint16_t factor = 0;

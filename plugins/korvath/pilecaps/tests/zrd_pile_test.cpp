@@ -357,12 +357,16 @@ TEST(ZrdPileEdits, RotationCoverAndGrade) {
     ZrdPile cap;
     EXPECT_EQ(ZrdPileApply(cap, L"旋转角度", L"40"), L"40");
     EXPECT_EQ(RotationRowDegrees(cap.params.rotation), 40);
-    EXPECT_EQ(ZrdPileApply(cap, L"旋转角度", L"330"), L"330");
-    // Beyond a turn the angle is refused, not brought back into it: the cap keeps its 330.
-    bool turned = true;
-    ZrdPileApply(cap, L"旋转角度", L"400", &turned);
-    EXPECT_FALSE(turned);
-    EXPECT_EQ(RotationRowDegrees(cap.params.rotation), 330);
+    // The whole degrees at the front of the text, brought into 0..360 by whole turns.
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* shown;
+    } angles[] = {{L"330", L"330"}, {L"400", L"40"},  {L"-30", L"330"}, {L"360", L"360"},
+                  {L"-0.5", L"0"},  {L"89.9", L"89"}, {L"45度", L"45"}, {L"abc", L"0"}};
+    for (const auto& c : angles) {
+        EXPECT_EQ(ZrdPileApply(cap, L"旋转角度", c.typed), c.shown) << c.typed;
+        EXPECT_EQ(std::to_wstring(RotationRowDegrees(cap.params.rotation)), c.shown) << c.typed;
+    }
     // The block cap's cover: below 10 it is 0 (the project's), above 250 it is 250, without a
     // word.
     EXPECT_EQ(ZrdPileApply(cap, L"底保护层", L"120"), L"120");
@@ -383,18 +387,24 @@ TEST(ZrdPileEdits, RotationCoverAndGrade) {
     EXPECT_EQ(cap.lockAndGrade, 35 << 1);
     ZrdPileApply(cap, L"砼强度", L"默认[C30]");
     EXPECT_EQ(cap.lockAndGrade, 0);
-    // A side below 200, or two numbers, keep the sizes, are not reported as applied and are
-    // said on the prompt line with the field, the text and the range.
-    EXPECT_EQ(ZrdPileApply(cap, L"尺寸", L"2000x1500x200"), L"2000x1500x200");
+    // The sides are the text's runs of digits, each raised to at least 200; fewer than three
+    // numbers keep the sizes, shown again. Nothing is said.
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* shown;
+    } sizes[] = {{L"2000x1500x200", L"2000x1500x200"},
+                 {L"2000x1500x100", L"2000x1500x200"},
+                 {L"1200x100x150", L"1200x200x200"},
+                 {L"1800x900", L"1200x200x200"},
+                 {L"abc", L"1200x200x200"},
+                 {L"999999x1500x300", L"999999x1500x300"}};
     host.app.prompts.clear();
-    ZrdPileApply(cap, L"尺寸", L"2000x1500x100", &applied);
-    EXPECT_FALSE(applied);
-    ZrdPileApply(cap, L"尺寸", L"1800x900", &applied);
-    EXPECT_FALSE(applied);
-    ASSERT_EQ(host.app.prompts.size(), 2u);
-    EXPECT_EQ(host.app.prompts[0], L"尺寸 100 不在 200～100000 之间，请重新输入");
-    EXPECT_EQ(host.app.prompts[1].rfind(L"尺寸只接受 长x宽x高", 0), 0u) << host.app.prompts[1];
-    EXPECT_EQ(cap.params.SizeText(), L"2000x1500x200");
+    for (const auto& c : sizes) {
+        EXPECT_EQ(ZrdPileApply(cap, L"尺寸", c.typed), c.shown) << c.typed;
+        EXPECT_EQ(cap.params.SizeText(), c.shown) << c.typed;
+    }
+    EXPECT_TRUE(host.app.prompts.empty());
+    ZrdPileApply(cap, L"尺寸", L"2000x1500x200");
     EXPECT_EQ(cap.params.tiers[0].length, 2000);
     EXPECT_EQ(ZrdPileApply(cap, L"X向底筋", L"C10@150"), L"C10@150");
     EXPECT_EQ(ZrdPileApply(cap, L"X向底筋", L"C10"), L"");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 
@@ -60,10 +61,12 @@ TEST_F(RoofBanFormTest, SpecAndThicknessEdits) {
     EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kCoverPage, RoofBanForm::kSpec)), L"C8@200") << "only a spec replaces it";
 }
 
-// The number boxes take what their hints name, 50～500 for 板厚 and 0～10000 for the ends: a
-// text outside or no number is refused in a message box titled by the box, which shows what the
-// record kept (100 and 1000), instead of 30 becoming 50, 900 becoming 500, abc 50 and -20 0.
-TEST_F(RoofBanFormTest, ANumberBoxRefusesWhatItsHintDoesNotNameKeepingTheRecords) {
+// The number boxes read the decimal number at the front of the text, its fraction dropped, 0
+// without one, and hand it to the records' setters: a thickness below 50 is 50, above 800 is
+// 500; a negative end length is 0, one past its 16-bit field 65535. No message box, nothing on
+// the prompt line.
+TEST_F(RoofBanFormTest, ANumberBoxHandsItsLeadingNumberToTheRecord) {
+    testing::HostFixture host;
     RoofBanForm form;
     form.Initialize(false);
     form.LoadRecords();
@@ -71,37 +74,39 @@ TEST_F(RoofBanFormTest, ANumberBoxRefusesWhatItsHintDoesNotNameKeepingTheRecords
         int page, row;
         const wchar_t* typed;
         const wchar_t* shown;
-        const wchar_t* box; // "caption|text", or nothing
     };
     const Case cases[] = {
-        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"30", L"100", L"板厚|板厚 30 不在 50～500 之间，请重新输入"},
-        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"900", L"100", L"板厚|板厚 900 不在 50～500 之间，请重新输入"},
-        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"abc", L"100", L"板厚|板厚 “abc” 不是数，请输入 50～500 之间的数"},
-        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"500mm", L"500", nullptr},
-        {RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd, L"-20", L"1000", L"左端|左端 -20 不在 0～10000 之间，请重新输入"},
-        {RoofBanForm::kCoverPage, RoofBanForm::kRightEnd, L"10001", L"1000", L"右端|右端 10001 不在 0～10000 之间，请重新输入"},
-        {RoofBanForm::kCoverPage, RoofBanForm::kRightEnd, L"0", L"0", nullptr},
+        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"30", L"50"},
+        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"900", L"500"},
+        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"800", L"800"},
+        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"abc", L"50"},
+        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"250.9", L"250"},
+        {RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"500mm", L"500"},
+        {RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd, L"-20", L"0"},
+        {RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd, L"1200.5", L"1200"},
+        {RoofBanForm::kCoverPage, RoofBanForm::kRightEnd, L"10001", L"10001"},
+        {RoofBanForm::kCoverPage, RoofBanForm::kRightEnd, L"100000", L"65535"},
+        {RoofBanForm::kCoverPage, RoofBanForm::kRightEnd, L"0", L"0"},
     };
     for (const Case& c : cases) {
         MessageBoxes boxes;
+        host.app.prompts.clear();
         Type(form, c.page, c.row, c.typed);
         EXPECT_EQ(RoofBanFormText(form.Box(c.page, c.row)), c.shown) << c.typed;
-        EXPECT_EQ(boxes.texts, c.box != nullptr ? std::vector<std::wstring>{c.box} : std::vector<std::wstring>{})
-            << c.typed;
+        EXPECT_TRUE(boxes.texts.empty()) << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
     EXPECT_EQ(form.bottomBars.thickness, 500);
-    EXPECT_EQ(form.coverBars.leftLength, 1000);
+    EXPECT_EQ(form.coverBars.leftLength, 1200);
     EXPECT_EQ(form.coverBars.rightLength, 0);
-    // A rounding is said on the prompt line; the box shows the whole millimetres.
-    Type(form, RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd, L"1200.5");
-    EXPECT_EQ(form.coverBars.leftLength, 1201);
-    // A pick started while a box holds what it cannot take keeps the record's lengths.
+    // A pick started while a box holds no number takes it as 0, as the box would.
     form.Box(RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd)->SetText(L"abc");
+    form.Box(RoofBanForm::kCoverPage, RoofBanForm::kRightEnd)->SetText(L"900.9ab");
     RoofCoverBarSet bare;
     bare.SetLength(0, 0);
     form.FillCoverData(&bare);
-    EXPECT_EQ(bare.leftLength, 1201);
-    EXPECT_EQ(bare.rightLength, 0);
+    EXPECT_EQ(bare.leftLength, 0);
+    EXPECT_EQ(bare.rightLength, 900);
 }
 
 TEST_F(RoofBanFormTest, EveryMemberTakesTheNextName) {

@@ -64,43 +64,6 @@ TEST(FootFormPages, BoxEdits) {
     EXPECT_EQ(pages.Page(2).SizeText(), L"1400x1400x300+250") << "the page record is unchanged";
 }
 
-// What the user sees after typing into the rectangular page's 尺寸 (showing 1400x1400x300)
-// and the size the next footing is placed with: a text that is no size, or a side outside 200
-// to 100000, is refused by a message naming the field, the text and the range, and the page
-// keeps its size.
-TEST(FootFormPages, TypedSizesAreRefusedWithTheFieldTheTextAndTheRange) {
-    testing::HostFixture host;
-    const struct {
-        const wchar_t* typed;
-        const wchar_t* shown;
-        const wchar_t* refusal;
-    } cases[] = {
-        {L"abc", L"1400x1400x300", L"尺寸只接受 长x宽x高（毫米，长宽高各为 200～100000 的整数）：“abc”不能采用，仍为 1400x1400x300"},
-        {L"-1400x1400x300", L"1400x1400x300",
-         L"尺寸只接受 长x宽x高（毫米，长宽高各为 200～100000 的整数）：“-1400x1400x300”不能采用，仍为 1400x1400x300"},
-        {L"", L"1400x1400x300", L"尺寸只接受 长x宽x高（毫米，长宽高各为 200～100000 的整数）：“”不能采用，仍为 1400x1400x300"},
-        {L"1e9", L"1400x1400x300", L"尺寸只接受 长x宽x高（毫米，长宽高各为 200～100000 的整数）：“1e9”不能采用，仍为 1400x1400x300"},
-        // A side outside the range is refused, never raised to 200 nor cut.
-        {L"0x0x0", L"1400x1400x300", L"尺寸 0 不在 200～100000 之间，请重新输入"},
-        {L"1400x199x300", L"1400x1400x300", L"尺寸 199 不在 200～100000 之间，请重新输入"},
-        {L"999999x1400x300", L"1400x1400x300", L"尺寸 999999 不在 200～100000 之间，请重新输入"},
-        {L"1600x1500x400+100001", L"1400x1400x300", L"尺寸 100001 不在 0～100000 之间，请重新输入"},
-        {L"200x100000x200", L"200x100000x200", L""},
-        {L"１６００ｘ１５００ｘ４００", L"1600x1500x400", L""},
-        {L"1600*1500*400", L"1600x1500x400", L""},
-    };
-    for (const auto& c : cases) {
-        FootFormPages pages;
-        pages.EditSize(0, L"1400x1400x300");
-        const FootFormPages::SizeEdit edit = pages.EditSizeChecked(0, c.typed);
-        EXPECT_EQ(edit.shown, c.shown) << c.typed;
-        EXPECT_EQ(FootFormPages::SizeText(pages.Page(0)), c.shown) << c.typed << ": the size placed next";
-        EXPECT_EQ(edit.refusal, c.refusal) << c.typed;
-    }
-    FootFormPages pages;
-    EXPECT_EQ(pages.EditSizeChecked(2, L"x").refusal.rfind(L"尺寸只接受 长x宽x高+高", 0), 0u);
-}
-
 class FootFormPagesFile : public ::testing::Test {
 protected:
     FootFormPagesFile() {

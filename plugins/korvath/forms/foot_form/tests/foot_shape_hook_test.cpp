@@ -107,11 +107,10 @@ TEST(FootShapeHook, SizesOutsideTheirRangeAreRefusedAndBarsThatDoNotReadStay) {
     EXPECT_TRUE(list.changed);
 }
 
-// Each size text of the picture by the rule for typed numbers: a height is 200 to 100000 mm, a
-// side 50 to 100000, a step 0 to 100000; what is no number, or out of range, is refused on the
-// prompt line and the record keeps its size (the stepped record: 2000 x 2000, base 300, upper
-// tier 300), instead of being read by its leading digits, made positive or raised to the least.
-TEST(FootShapeHook, APictureTextIsReadByTheRuleForTypedNumbers) {
+// Each size text of the picture is the size of the whole number at its front (0 without one),
+// raised to at least 50, a height to at least 200, nothing said (the stepped record: 2000 x 2000,
+// base 300, upper tier 300).
+TEST(FootShapeHook, APictureSizeIsTheSizeOfItsLeadingWholeNumber) {
     struct Case {
         int tag;
         const wchar_t* text;
@@ -119,15 +118,16 @@ TEST(FootShapeHook, APictureTextIsReadByTheRuleForTypedNumbers) {
         const wchar_t* said;       // empty: nothing said
     } const cases[] = {
         {FootShapeHook::kBaseHeight, L"600", 600, 300, 2000, L""},
-        {FootShapeHook::kBaseHeight, L"600ab", 300, 300, 2000, L"高 “600ab” 不是数，请输入 200～100000 之间的数"},
-        {FootShapeHook::kBaseHeight, L"-600", 300, 300, 2000, L"高 -600 不在 200～100000 之间，请重新输入"},
-        {FootShapeHook::kBaseHeight, L"100", 300, 300, 2000, L"高 100 不在 200～100000 之间，请重新输入"},
-        {FootShapeHook::kBaseHeight, L"abc", 300, 300, 2000, L"高 “abc” 不是数，请输入 200～100000 之间的数"},
-        {FootShapeHook::kBaseHeight, L"", 300, 300, 2000, L"高 未填写，请输入 200～100000 之间的数"},
-        {FootShapeHook::kBaseHeight, L"450.5mm", 451, 300, 2000, L"高 450.5mm 已取整为 451"},
-        {FootShapeHook::kTierHeight, L"-250", 300, 300, 2000, L"上阶高 -250 不在 200～100000 之间，请重新输入"},
-        {FootShapeHook::kLength, L"30", 300, 300, 2000, L"长 30 不在 50～100000 之间，请重新输入"},
-        {FootShapeHook::kLength, L"abc", 300, 300, 2000, L"长 “abc” 不是数，请输入 50～100000 之间的数"},
+        {FootShapeHook::kBaseHeight, L"600ab", 600, 300, 2000, L""},
+        {FootShapeHook::kBaseHeight, L"-600", 600, 300, 2000, L""},
+        {FootShapeHook::kBaseHeight, L"100", 200, 300, 2000, L""},
+        {FootShapeHook::kBaseHeight, L"abc", 200, 300, 2000, L""},
+        {FootShapeHook::kBaseHeight, L"", 200, 300, 2000, L""},
+        {FootShapeHook::kBaseHeight, L"450.9mm", 450, 300, 2000, L""},
+        {FootShapeHook::kTierHeight, L"-250", 300, 250, 2000, L""},
+        {FootShapeHook::kTierHeight, L"120", 300, 200, 2000, L""},
+        {FootShapeHook::kLength, L"30", 300, 300, 50, L""},
+        {FootShapeHook::kLength, L"abc", 300, 300, 50, L""},
         {FootShapeHook::kLength, L"2400", 300, 300, 2400, L""},
     };
     for (const Case& c : cases) {

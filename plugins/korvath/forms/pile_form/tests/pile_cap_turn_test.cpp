@@ -1,5 +1,5 @@
 // The turn of a pile cap placed with F1, asked at its insertion point, through a scripted
-// editor: typed degrees, a text that is no angle or one outside, and a point that gives the way.
+// editor: typed degrees, read from the front of the text, and a point that gives the way.
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -46,30 +46,40 @@ protected:
     ScriptedEditor editor;
 };
 
-// A typed turn is one of -360～360 degrees: a text that is no angle, or one outside, is named
-// on the prompt line and the angle asked again, never read by its leading digits; 30 then
-// turns the cap by 30 × 0.01745329238474369 = 0.5235988.
-TEST_F(PileCapTurn, ATypedAngleThatIsNoAngleOrOutOfRangeIsSaidAndAskedAgain) {
+// Any typed text is a turn: the degrees of the number at its front times
+// 0.01745329238474369, 0 without a number, and 0 for a turn above 6.2831; nothing is said and
+// the angle is not asked again. An empty text ends the placement.
+TEST_F(PileCapTurn, ATypedTextIsTheDegreesAtItsFront) {
+    constexpr double kDegree = 0.01745329238474369;
     struct Case {
         const wchar_t* typed;
-        const wchar_t* said;
-    } const refused[] = {
-        {L"30度", L"角度 “30度” 不是数，请输入 -360～360 之间的数"},
-        {L"abc", L"角度 “abc” 不是数，请输入 -360～360 之间的数"},
-        {L"400", L"角度 400 不在 -360～360 之间，请重新输入"},
-        {L"-360.5", L"角度 -360.5 不在 -360～360 之间，请重新输入"},
+        bool turned;
+        double angle;
+    } const cases[] = {
+        {L"30", true, 30 * kDegree},
+        {L"90", true, 90 * kDegree},
+        {L"45度", true, 45 * kDegree},
+        {L"30.5abc", true, 30.5 * kDegree},
+        {L"abc", true, 0.0},
+        {L"-45", true, -45 * kDegree},
+        {L"-360.5", true, -360.5 * kDegree},
+        {L"360", true, 0.0}, // 6.2831853 is above 6.2831
+        {L"359.9", true, 359.9 * kDegree},
+        {L"400", true, 0.0},
+        {L"3000,3000", true, 0.0},
+        {L"", false, -1.0},
     };
-    std::vector<std::wstring> said;
-    for (const Case& c : refused) {
+    for (const Case& c : cases) {
+        app.prompts.clear();
+        editor.prompts.clear();
         editor.Type(c.typed);
-        said.emplace_back(c.said);
+        double angle = -1.0;
+        EXPECT_EQ(AskPileCapTurn(editor, nullptr, sys::Point2d(1000, 1000), &angle), c.turned) << c.typed;
+        EXPECT_NEAR(angle, c.angle, 1e-12) << c.typed;
+        EXPECT_TRUE(app.prompts.empty()) << c.typed;
+        EXPECT_EQ(editor.prompts, std::vector<std::wstring>{kPrompt}) << c.typed;
+        editor.answers.clear();
     }
-    editor.Type(L"30");
-    double angle = -1.0;
-    ASSERT_TRUE(AskPileCapTurn(editor, nullptr, sys::Point2d(1000, 1000), &angle));
-    EXPECT_NEAR(angle, 0.5235988, 1e-7);
-    EXPECT_EQ(app.prompts, said);
-    EXPECT_EQ(editor.prompts, std::vector<std::wstring>(std::size(refused) + 1, kPrompt));
 }
 
 // A point picked gives the way from the insertion point: (2000, 2000) from (1000, 1000) is a

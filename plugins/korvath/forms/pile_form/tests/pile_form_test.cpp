@@ -45,34 +45,28 @@ struct Boxes {
     ~Boxes() { PlatformSetMessageBoxHook(nullptr, nullptr); }
 };
 
-// A cap's size typed into its box: a text that is no size or a side outside 200 to 100000 is
-// refused in a message box "尺寸" naming the field, the text and the range, the box showing
-// the size it had; a cage takes three whole numbers as they are, 0 among them, and refuses
-// any other text the same way, never keeping its size without a word.
-TEST_F(PileFormTest, SizeTextsAreRefusedAloudOrTaken) {
+// A cap's size typed into its box is its runs of digits: a block cap's first three each raised
+// to at least 200, a fourth the step's height; a cage's three as they are. Fewer than three
+// numbers keep the size, shown again. No message box is shown.
+TEST_F(PileFormTest, SizeTextsAreTheirDigitRuns) {
     struct Case {
         int kind;
         const wchar_t* typed;
         const wchar_t* shown;
         const wchar_t* box;
     } cases[] = {
-        {PileForm::kRectangular, L"1200x100x150", L"1200x1200x300", L"尺寸|尺寸 100 不在 200～100000 之间，请重新输入"},
-        {PileForm::kRectangular, L"1500x1500", L"1200x1200x300",
-         L"尺寸|尺寸只接受 长x宽x高（毫米，长宽高各为 200～100000 的整数）：“1500x1500”不能采用，仍为 1200x1200x300"},
+        {PileForm::kRectangular, L"1200x100x150", L"1200x200x200", nullptr},
+        {PileForm::kRectangular, L"1500x1500", L"1200x200x200", nullptr},
+        {PileForm::kRectangular, L"999999x1500x300", L"999999x1500x300", nullptr},
         {PileForm::kRectangular, L"1400x1400x300+250", L"1400x1400x300", nullptr}, // a fourth number dropped
         {PileForm::kStepped, L"1400x1400x300+250", L"1400x1400x300+250", nullptr},
         {PileForm::kCage, L"1500x1200x900", L"1500x1200x900", nullptr},
         {PileForm::kCage, L"0x0x0", L"0x0x0", nullptr},
         {PileForm::kCage, L"1500x1200x900", L"1500x1200x900", nullptr},
-        {PileForm::kCage, L"abc", L"1500x1200x900",
-         L"尺寸|尺寸只接受 长x宽x高（毫米，各为整数）：“abc”不能采用，仍为 1500x1200x900"},
-        {PileForm::kCage, L"-1500x1200x900", L"1500x1200x900",
-         L"尺寸|尺寸只接受 长x宽x高（毫米，各为整数）：“-1500x1200x900”不能采用，仍为 1500x1200x900"},
-        {PileForm::kCage, L"1500x1200", L"1500x1200x900",
-         L"尺寸|尺寸只接受 长x宽x高（毫米，各为整数）：“1500x1200”不能采用，仍为 1500x1200x900"},
-        {PileForm::kCage, L"3000000000x1200x900", L"1500x1200x900",
-         L"尺寸|尺寸 3000000000 不在 0～2147483647 之间，请重新输入"},
-        {PileForm::kCage, L"１６００x1200x900", L"1600x1200x900", nullptr},
+        {PileForm::kCage, L"abc", L"1500x1200x900", nullptr},
+        {PileForm::kCage, L"-1600x1300x900", L"1600x1300x900", nullptr},
+        {PileForm::kCage, L"1500x1200", L"1600x1300x900", nullptr},
+        {PileForm::kCage, L"3000000000x1200x900", L"2147483647x1200x900", nullptr},
     };
     Type(form, PileForm::kRectangular, PileForm::kSizeRow, L"1200x1200x300");
     for (const Case& c : cases) {

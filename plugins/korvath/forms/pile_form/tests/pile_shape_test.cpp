@@ -62,10 +62,14 @@ TEST(PileShapePicture, CapEditsHooksAndBars) {
     EXPECT_EQ(cap.settings.BottomBarsText(1), L"C16@150");
     Edit(cap, PileSettingShape::kBottomBarsX, L"abc");
     EXPECT_TRUE(cap.settings.bottomBarsX.IsEmpty());
-    // The cap's picture shares the footing's: a base height under 200 is refused, not raised.
-    const double height = cap.settings.tiers[0].height;
+    // The cap's picture shares the footing's: a base height under 200 is raised to 200, a side
+    // under 50 to 50, both taken as the size of the leading whole number.
     Edit(cap, 1, L"30");
-    EXPECT_EQ(cap.settings.tiers[0].height, height);
+    EXPECT_EQ(cap.settings.tiers[0].height, 200.0);
+    Edit(cap, 2, L"-30ab");
+    EXPECT_EQ(cap.settings.tiers[0].length, 50.0);
+    Edit(cap, 3, L"1800.9");
+    EXPECT_EQ(cap.settings.tiers[0].width, 1800.0);
     Edit(cap, 1, L"600");
     EXPECT_EQ(cap.settings.tiers[0].height, 600.0);
     EXPECT_TRUE(list.changed);
@@ -74,23 +78,23 @@ TEST(PileShapePicture, CapEditsHooksAndBars) {
     EXPECT_FALSE(list.changed);
 }
 
-// The cage's 高 / 长 / 宽 (50 mm and up, what an int holds) and the beam section's 宽 / 高 (50 to
-// 65535, what the record keeps) by the rule for typed numbers: a text refused is said on the prompt
-// line and the picture keeps its size, instead of "800ab" read as 800, "-800" as 800, "abc" as
-// 50, or a side under 50 dropped without a word.
-TEST(PileShapePicture, CageAndBeamSizesAreReadByTheRuleForTypedNumbers) {
+// The cage's 高 / 长 / 宽 are the size of the whole number at the front of the text (0 without
+// one) raised to at least 50, not to 200; the beam section's 宽 / 高 that size, an edit below 50
+// dropped (the picture unchanged and unmarked), as is one past the section's 16-bit field.
+// Nothing is said.
+TEST(PileShapePicture, CageAndBeamSizesAreTheSizeOfTheirLeadingWholeNumber) {
     struct Case {
         int tag;
         const wchar_t* text;
-        double kept; // the cage's size afterwards (1400 before)
-        const wchar_t* said;
+        double size; // the cage's size afterwards (1400 before)
     } const cage[] = {
-        {CagePileSettingShape::kHeight, L"800", 800, L""},
-        {CagePileSettingShape::kHeight, L"30", 1400, L"高 30 不在 50～2147483647 之间，请重新输入"},
-        {CagePileSettingShape::kLength, L"800ab", 1400, L"长 “800ab” 不是数，请输入 50～2147483647 之间的数"},
-        {CagePileSettingShape::kWidth, L"-800", 1400, L"宽 -800 不在 50～2147483647 之间，请重新输入"},
-        {CagePileSettingShape::kWidth, L"abc", 1400, L"宽 “abc” 不是数，请输入 50～2147483647 之间的数"},
-        {CagePileSettingShape::kWidth, L"900.5", 901, L"宽 900.5 已取整为 901"},
+        {CagePileSettingShape::kHeight, L"800", 800},
+        {CagePileSettingShape::kHeight, L"30", 50},
+        {CagePileSettingShape::kLength, L"800ab", 800},
+        {CagePileSettingShape::kWidth, L"-800", 800},
+        {CagePileSettingShape::kWidth, L"abc", 50},
+        {CagePileSettingShape::kWidth, L"900.9", 900},
+        {CagePileSettingShape::kLength, L"99999999999", 2147483647},
     };
     for (const Case& c : cage) {
         testing::HostFixture host;
@@ -101,11 +105,9 @@ TEST(PileShapePicture, CageAndBeamSizesAreReadByTheRuleForTypedNumbers) {
         const double size = c.tag == CagePileSettingShape::kHeight ? got.height
                             : c.tag == CagePileSettingShape::kLength ? got.length
                                                                      : got.width;
-        EXPECT_EQ(size, c.kept) << c.text;
-        EXPECT_EQ(host.app.prompts, std::wstring(c.said).empty() ? std::vector<std::wstring>{}
-                                                                  : std::vector<std::wstring>{c.said})
-            << c.text;
-        EXPECT_EQ(list.changed, std::wstring(c.said).find(L"已取整") != std::wstring::npos || c.kept != 1400) << c.text;
+        EXPECT_EQ(size, c.size) << c.text;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.text;
+        EXPECT_TRUE(list.changed) << c.text;
     }
 
     testing::HostFixture host;
@@ -113,32 +115,37 @@ TEST(PileShapePicture, CageAndBeamSizesAreReadByTheRuleForTypedNumbers) {
     beams.kind = PileShapeUntilIO::kBeamKind;
     BeamPileSettingShape& beam = beams.BeamShape();
     const std::uint16_t before = beam.settings.section.width;
-    for (const wchar_t* refused : {L"30", L"400ab", L"70000", L"abc"})
-        Edit(beam, BeamPileSettingShape::kSectionWidth, refused);
+    for (const wchar_t* dropped : {L"30", L"-49", L"70000", L"abc"})
+        Edit(beam, BeamPileSettingShape::kSectionWidth, dropped);
     EXPECT_EQ(beam.settings.section.width, before);
     EXPECT_FALSE(beams.changed);
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"宽 30 不在 50～65535 之间，请重新输入",
-                                                           L"宽 “400ab” 不是数，请输入 50～65535 之间的数",
-                                                           L"宽 70000 不在 50～65535 之间，请重新输入",
-                                                           L"宽 “abc” 不是数，请输入 50～65535 之间的数"}));
+    EXPECT_TRUE(host.app.prompts.empty());
+    const struct {
+        const wchar_t* text;
+        int width;
+    } taken[] = {{L"400ab", 400}, {L"-500", 500}, {L"550.9", 550}, {L"65535", 65535}};
+    for (const auto& c : taken) {
+        Edit(beam, BeamPileSettingShape::kSectionWidth, c.text);
+        EXPECT_EQ(beam.settings.section.width, c.width) << c.text;
+    }
+    EXPECT_TRUE(beams.changed);
+    EXPECT_TRUE(host.app.prompts.empty());
     Edit(beam, BeamPileSettingShape::kSectionWidth, L"600");
     EXPECT_EQ(beam.settings.section.width, 600);
     EXPECT_TRUE(beams.changed);
     EXPECT_EQ(beams.Shown()->Kind(), PileShapeUntilIO::kBeamKind);
 }
 
-// A beam cap's hook typed on its picture is read as its row is: 12x is no length, said on the
-// prompt line, and the picture keeps its hook unchanged and unmarked.
-TEST(PileShapePicture, ABeamHookThatIsNoLengthLeavesThePictureUnchanged) {
+// A beam cap's hook typed on its picture is read as its row is: 12x is 12 mm, nothing said.
+TEST(PileShapePicture, ABeamHookTypedOnThePictureIsItsLeadingNumber) {
     testing::HostFixture host;
     PileShapeIO beams;
     beams.kind = PileShapeUntilIO::kBeamKind;
     BeamPileSettingShape& beam = beams.BeamShape();
-    const std::wstring before = beam.settings.topHook;
     Edit(beam, BeamPileSettingShape::kTopHook, L"12x");
-    EXPECT_EQ(beam.settings.topHook, before);
-    EXPECT_FALSE(beams.changed);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"面筋弯钩 “12x” 不是数，请输入 0～2147483647 之间的数"});
+    EXPECT_EQ(beam.settings.topHook, L"12");
+    EXPECT_TRUE(beams.changed);
+    EXPECT_TRUE(host.app.prompts.empty());
     Edit(beam, BeamPileSettingShape::kBottomHook, L"300");
     EXPECT_EQ(beam.settings.bottomHook, L"300");
     EXPECT_TRUE(beams.changed);

@@ -132,9 +132,8 @@ void CZhuGouJian::GetProperties(sys::EntityPropertyList* list) {
     const FloorLevels f = CurrentFloorLevels();
     sys::AddTextRow(list, kColumnCategory, kNumber, number, nullptr, nullptr);
     sys::AddTextRow(list, kColumnCategory, kName, section.name, nullptr, nullptr);
-    // A text row, so that what was typed reaches the column and a refusal can name it.
-    sys::AddTextRow(list, kColumnCategory, kFooting, std::to_wstring(section.FootingThicknessValue()),
-                    L"当没有基础时，假设基础的厚度", nullptr);
+    const sys::Variant footing = sys::Variant::FromInt(section.FootingThicknessValue());
+    list->Add(kColumnCategory, kFooting, &footing, L"当没有基础时，假设基础的厚度", nullptr);
     sys::AddTextRow(list, kColumnCategory, kStirrups,
                     FormatStirrupSpecSuffix(section.stirrupSpec, section.stirrupSuffix), nullptr, nullptr);
     sys::AddTextRow(list, kColumnCategory, kStirrupCover,
@@ -182,11 +181,11 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (typed < 0 || typed == kStandsOnColumnMark || typed == kStandsOnBeamMark) {
             sys::ShowHostPrompt(
                 (std::wstring(kFooting) + L" " + std::to_wstring(typed) + L" 不在 0、3～2147483647 之间，请重新输入").c_str());
-            value->AssignString(std::to_wstring(section.FootingThicknessValue()).c_str());
+            value->AssignInt(section.FootingThicknessValue());
             return false;
         }
         section.SetFootingThickness(typed);
-        value->AssignString(std::to_wstring(section.FootingThicknessValue()).c_str());
+        value->AssignInt(section.FootingThicknessValue());
     } else if (Is(name, kStirrups)) {
         sys::RebarAltDenseSpacingSpec notation;
         std::uint8_t suffix = 0;

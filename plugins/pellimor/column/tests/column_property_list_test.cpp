@@ -16,6 +16,13 @@
 namespace pellimor {
 namespace {
 
+// What a row shows: its text, or its whole number for an int row.
+std::wstring Showing(const sys::Variant& value) {
+    if (value.Type() == sys::Variant::kInt32) return std::to_wstring(value.ToInt());
+    const wchar_t* text = value.GetString();
+    return text != nullptr ? text : L"";
+}
+
 class Rows final : public sys::EntityPropertyList {
 public:
     struct Row {
@@ -38,10 +45,7 @@ public:
         ADD_FAILURE() << "no row";
         return none;
     }
-    std::wstring Text(const wchar_t* name) const {
-        const wchar_t* text = Get(name).value.GetString();
-        return text != nullptr ? text : L"";
-    }
+    std::wstring Text(const wchar_t* name) const { return Showing(Get(name).value); }
 };
 
 class ColumnPropertyList : public ::testing::Test {
@@ -78,8 +82,7 @@ protected:
     std::pair<bool, std::wstring> Edit(const wchar_t* name, const wchar_t* text) {
         sys::Variant value = sys::Variant::FromString(text);
         const bool applied = column.SetProperty(name, &value);
-        const wchar_t* left = value.GetString();
-        return {applied, left != nullptr ? left : L""};
+        return {applied, Showing(value)};
     }
 
     static constexpr std::uint64_t kFloor = 0x201, kAbove = 0x202, kColumn = 0x401, kUpper = 0x402;
@@ -101,6 +104,7 @@ TEST_F(ColumnPropertyList, ANewColumnShowsItsThirteenRowsAfterTheBaseRows) {
     EXPECT_EQ(rows.Text(L"顶标高(m)"), L"随层(3)");
     EXPECT_EQ(rows.Text(L"底标高(m)"), L"随层(0)");
     EXPECT_EQ(rows.Text(L"基础厚度(mm)"), L"500");
+    EXPECT_EQ(rows.Get(L"基础厚度(mm)").value.Type(), sys::Variant::kInt32) << "an int row";
     EXPECT_EQ(rows.Get(L"顶标高(m)").hintText, L"相对于本层层顶标高,括号内为实际标高");
     EXPECT_EQ(rows.Get(L"顶标高(m)").category, L"构件");
     EXPECT_EQ(rows.Get(L"编号").category, L"柱");
@@ -254,6 +258,18 @@ TEST_F(ColumnPropertyList, EditsOfTheOtherRows) {
     sys::Variant thickness = sys::Variant::FromInt(800);
     EXPECT_TRUE(column.SetProperty(L"基础厚度(mm)", &thickness));
     EXPECT_EQ(column.section.FootingThicknessValue(), 800);
+    EXPECT_EQ(thickness.Type(), sys::Variant::kInt32);
+    EXPECT_EQ(thickness.ToInt(), 800);
+    // A typed text comes back as the int the row now shows, so the pane keeps an int row.
+    sys::Variant typed = sys::Variant::FromString(L"650.9");
+    EXPECT_TRUE(column.SetProperty(L"基础厚度(mm)", &typed));
+    EXPECT_EQ(typed.Type(), sys::Variant::kInt32);
+    EXPECT_EQ(typed.ToInt(), 650);
+    sys::Variant refused = sys::Variant::FromInt(2);
+    EXPECT_FALSE(column.SetProperty(L"基础厚度(mm)", &refused));
+    EXPECT_EQ(column.section.FootingThicknessValue(), 650);
+    EXPECT_EQ(refused.Type(), sys::Variant::kInt32);
+    EXPECT_EQ(refused.ToInt(), 650);
     EXPECT_FALSE(Edit(L"无此行", L"1").first);
 }
 

@@ -162,6 +162,38 @@ TEST_F(RebarEditor, ADotDraggedOntoABarBelowRelinksItAndOneUndoTakesBackBothView
     EXPECT_FALSE(Holds(editor->currentPieces, dowel));
 }
 
+// Two bars bundled at B's point both continue LB, so two bar positions show the one bar below.
+// An undo of an edit of LB made on one of them gives LB back its state in place: the other
+// position, the section's ring and the editor's list go on showing the same bar.
+TEST_F(RebarEditor, AnUndoOnOnePositionLeavesABarBelowThatAnotherShowsInPlace) {
+    CZhuJin_GangJin bundled;
+    bundled.SetOwnerId(kColumn);
+    bundled.barSet = barB.barSet;
+    bundled.runs = barB.runs;
+    project.document.database.Store(0x506, &bundled);
+    column.barRebarIds.push_back(0x506);
+    column.sectionBarDots.emplace_back(550.0f, 50.0f, true, sys::GradeDiameter(3, 25));
+    auto editor = Open(column);
+    std::vector<View_Right*> onLB;
+    for (View_Right* v : CollectBarPositionShapes(editor->rightView))
+        if (v->hasLower && v->lower.bar->runs[0].position.x == 550) onLB.push_back(v);
+    ASSERT_EQ(onLB.size(), 2u);
+    CZhuJin_GangJin* lb = onLB[0]->lower.bar;
+    ASSERT_EQ(onLB[1]->lower.bar, lb);
+    const double top = lb->runs[0].top;
+
+    const std::uint64_t tag = (std::uint64_t{kLowerRunTag} << 32) | kRunTopHook;
+    onLB[0]->SetText(tag, L"300", 3, &editor->rightView);
+    ASSERT_EQ(lb->barSet.topHook, 300);
+    editor->Undo();
+    EXPECT_EQ(onLB[0]->lower.bar, lb);
+    ASSERT_EQ(onLB[1]->lower.bar, lb);
+    EXPECT_EQ(onLB[1]->lower.bar->barSet.topHook, kTopContinues) << "the other position sees the undo";
+    EXPECT_EQ(onLB[1]->lower.bar->runs[0].top, top);
+    EXPECT_TRUE(Holds(editor->lowerPieces, lb));
+    EXPECT_NE(editor->FindSectionShape(lb), nullptr) << "LB's ring";
+}
+
 TEST_F(RebarEditor, ADotDraggedAwayFromItsBarBelowGetsADowelThatAnUndoTakesAway) {
     auto editor = Open(column);
     View_Left* b = DotAt(*editor, 550, 50);

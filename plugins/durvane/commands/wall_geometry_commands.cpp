@@ -9,9 +9,9 @@
 #include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "plugins/durvane/common/picked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -100,7 +100,7 @@ void CmdQiangZhuanHu() {
     sys::PromptPointResult arc;
     sys::Point2d q;
     double bulge = 0.0;
-    if (AskPickedPoint(*editor, L"指定弧度", &jig, arc, &q)) bulge = SnapArcBulge(a, q, b);
+    if (sys::AskPickedPoint(*editor, L"指定弧度", &jig, arc, &q)) bulge = SnapArcBulge(a, q, b);
     std::vector<WallPathVertex>& path = wall->path;
     const auto at1 = path.begin() + static_cast<long>(segment) + 1;
     if (path[segment + 1].point.Subtract(b).LengthSquared() > kSameVertexSquared)

@@ -1,7 +1,7 @@
 #include "plugins/durvane/forms/chong_lian_form.h"
 
-#include "plugins/durvane/common/leading_number.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -30,7 +30,7 @@ void ChongLianForm::OnButtonClick(int id) {
         // The text's leading whole number. A distance of 0 (a text without a number too) would
         // pair no bar with the wall below and lay a dowel under every bar: the dialog keeps
         // its distance and stays open.
-        const std::int32_t typed = LeadingInt(text);
+        const std::int32_t typed = sys::ReadImeLeadingInt32(text);
         if (typed == 0) {
             SetDlgItemTextW(Hwnd(), kDistanceBox, distanceText.c_str());
             return;

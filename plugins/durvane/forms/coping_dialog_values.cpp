@@ -5,7 +5,7 @@
 #include <limits>
 #include <string_view>
 
-#include "plugins/durvane/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -66,7 +66,7 @@ bool SetCopingSchematicValue(CopingDialogValues& values, int id, const wchar_t* 
     case kBeamBottomText: values.beam.bottomBars = sys::RebarCountSpecList::FromText(text); break;
     case kBeamHeightText: {
         // The record keeps the height in 16 bits: a larger one would wrap.
-        const std::int32_t height = LeadingInt(text);
+        const std::int32_t height = sys::ReadImeLeadingInt32(text);
         if (height < std::numeric_limits<std::int16_t>::min() || height > std::numeric_limits<std::int16_t>::max())
             return false;
         values.beam.height = height;
@@ -78,7 +78,7 @@ bool SetCopingSchematicValue(CopingDialogValues& values, int id, const wchar_t* 
         if (after == nullptr) break;
         // The legs follow the character after the notation, "(4)" of "C10@150(4)"; a notation
         // that ends the text has none. The record keeps them in a byte.
-        const std::int32_t legs = *after != 0 ? LeadingInt(after + 1) : 0;
+        const std::int32_t legs = *after != 0 ? sys::ReadImeLeadingInt32(after + 1) : 0;
         if (legs < 0 || legs > std::numeric_limits<std::uint8_t>::max()) return false;
         values.beam.stirrup = stirrup;
         values.beam.legs = legs;

@@ -8,10 +8,10 @@
 #include <regex>
 
 #include "platform/windows.h"
-#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/forms/form_erci_qqg.h"
 #include "plugins/durvane/secondarywall/erci_ggq_quick.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
@@ -315,7 +315,7 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
         }
         // Any other text: its leading number, when not 0, is the row's length along the cursor's
         // side, behind the start when it is negative.
-        if (const std::int32_t n = LeadingInt(typed); n != 0) end = start.Add(dir.Multiply(n));
+        if (const std::int32_t n = sys::ReadImeLeadingInt32(typed); n != 0) end = start.Add(dir.Multiply(n));
         break;
     }
     // A typed text that gives no end leaves the end on the start: too short, nothing placed.
@@ -340,7 +340,7 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
                 AskErciPoint(ask, *canvas, L"指定布置终点", &jig, &layoutEnd, &typed);
             if (second == 0) return;
             if (second != 2) break;
-            if (const std::int32_t n = LeadingInt(typed); n != 0)
+            if (const std::int32_t n = sys::ReadImeLeadingInt32(typed); n != 0)
                 layoutEnd = layoutStart.Add(jig.cursor.Subtract(layoutStart).Normalized().Multiply(n));
             break;
         }
@@ -384,7 +384,7 @@ void CmdPlaceCornerBar(sys::QuickDraw* quick) {
         } else if (std::regex_search(typed, m, legs)) {
             jig.legA = HeldNumber(m[1].str());
             jig.legB = HeldNumber(m[2].str());
-        } else if (const std::int32_t n = LeadingInt(typed); n != 0) {
+        } else if (const std::int32_t n = sys::ReadImeLeadingInt32(typed); n != 0) {
             jig.legA = jig.legB = n / 2;
         }
     }
@@ -510,7 +510,7 @@ void CmdExtendBar(sys::QuickDraw* quick) {
             Prompts().GetShape(*canvas, (L"选择钢筋" + text).c_str(), IsPlacedRowShape, &picked, &at, &text);
         if (answer == 0) return;
         // The text's leading number; 0 (or none) keeps the last one and picks nothing.
-        const std::int32_t n = LeadingInt(text);
+        const std::int32_t n = sys::ReadImeLeadingInt32(text);
         if (n == 0) continue;
         v.extendLength = n;
         ErciXYJ_Shape* row = answer == 1 ? PlacedRow(picked) : nullptr;

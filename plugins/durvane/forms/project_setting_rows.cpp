@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/windows.h"
-#include "plugins/durvane/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 #include "tolvek/ui/widgets/list_box.h"
 
@@ -37,7 +37,7 @@ const wchar_t* const kOptionTexts[3] = {L"显示", L"仅选中时显示", L"不�
 // An integer row's number: the text's leading whole number, 0 when it has none (so the shown
 // 按工程(25) of a cover row keeps 0, the project's cover). Nothing is said.
 bool TakeRowNumber(std::wstring_view typed, std::int32_t* value) {
-    *value = LeadingInt(typed);
+    *value = sys::ReadImeLeadingInt32(typed);
     return true;
 }
 
@@ -50,7 +50,7 @@ bool TakeReverseThread(std::wstring_view typed, std::int32_t* hookAbove) {
 // 透明度: alpha = 1 - value/100, so a percentage past 0..100 would give a negative alpha or
 // one above opaque; such a value is refused, the row keeping its own.
 bool TakeTransparency(std::wstring_view typed, std::uint32_t* percent) {
-    const std::int32_t value = LeadingInt(typed);
+    const std::int32_t value = sys::ReadImeLeadingInt32(typed);
     if (value < 0 || value > kMostTransparent) return false;
     *percent = static_cast<std::uint32_t>(value);
     return true;

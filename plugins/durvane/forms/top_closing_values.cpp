@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "plugins/durvane/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -12,7 +12,8 @@ FengDingValues& ModuleFengDingValues() {
 }
 
 bool ConfirmTopClosing(FengDingValues& values, const wchar_t* coverText, const wchar_t* hookText) {
-    const std::optional<std::int32_t> cover = CutToInt32(LeadingDecimal(coverText != nullptr ? coverText : L""));
+    const std::optional<std::int32_t> cover =
+        sys::CutToInt32(sys::ReadImeDecimal(coverText != nullptr ? coverText : L""));
     if (!cover) return false;
     values.topCover = *cover;
     values.hookLength = hookText != nullptr ? hookText : L"";

@@ -9,26 +9,26 @@
 #include <vector>
 
 #include "plugins/durvane/barcommands/editor_form_logic.h"
-#include "plugins/durvane/bars/run_path_split.h"
 #include "plugins/durvane/barcommands/interpolate_top_offset.h"
 #include "plugins/durvane/barcommands/wall_bar_command_rules.h"
+#include "plugins/durvane/bars/run_path_split.h"
 #include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
-#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
-#include "plugins/durvane/forms/top_closing_values.h"
-#include "plugins/durvane/forms/wall_joint_choice.h"
-#include "plugins/durvane/horzbars/horizontal_bar_recompute.h"
 #include "plugins/durvane/elevation/cqiang_gou_jian_cs_zu.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_qgang_jin.h"
+#include "plugins/durvane/forms/top_closing_values.h"
+#include "plugins/durvane/forms/wall_joint_choice.h"
+#include "plugins/durvane/horzbars/horizontal_bar_recompute.h"
 #include "plugins/durvane/rules/wall_formulas.h"
-#include "plugins/durvane/vertbars/wall_supports_below.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/vertbars/wall_supports_below.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/quickcanvas/quick_aligned_dimension.h"
 
 namespace durvane {
@@ -491,7 +491,7 @@ void CmdExtendBars(sys::QuickDraw* quick) {
         if (answer == 0) return;
         if (answer == 2) {
             // The leading sign and digits of the text, 0 when it has none.
-            if (!typed.empty()) values.extendLength = LeadingInt(typed);
+            if (!typed.empty()) values.extendLength = sys::ReadImeLeadingInt32(typed);
             continue;
         }
         break;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cwchar>
 #include <limits>
 #include <optional>
 
@@ -13,6 +12,7 @@
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -23,10 +23,6 @@ constexpr int kMaxNamedRows = 8;
 constexpr int kDefaultRows = 2;
 // A cell number above this is a thickness, from 1 up to it a row count.
 constexpr long kLargestRowCount = 9;
-
-long LeadingInteger(const std::wstring& text) {
-    return std::wcstol(text.c_str(), nullptr, 10);
-}
 
 int RowsNamed(const std::wstring& name) {
     const std::size_t at = name.find(L'排');
@@ -98,7 +94,7 @@ void FillRowFromCells(WallTableRow& row, std::vector<DrawnTableCell> cells) {
     const bool named = row.name.find(L'排') != std::wstring::npos;
     int rows = named ? RowsNamed(row.name) : kDefaultRows;
     for (const DrawnTableCell& cell : cells) {
-        const long number = LeadingInteger(cell.text);
+        const long number = sys::ReadTypedLeadingInteger(cell.text);
         if (number > kLargestRowCount) row.thickness = static_cast<std::int32_t>(std::min<long>(number, INT32_MAX));
         else if (!named && number >= 1) rows = static_cast<int>(number);
     }

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
-#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/wall/member_material_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -36,7 +36,7 @@ bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
         // still counts as applied, the row then showing the width kept rather than the text.
         // A negative width is refused: the outline would turn inside out and its faces measure
         // below nothing.
-        const std::int32_t typed = LeadingInt(text);
+        const std::int32_t typed = sys::ReadImeLeadingInt32(text);
         if (typed < 0) return false;
         if (typed != 0) width = typed;
         value->AssignString(std::to_wstring(width).c_str());

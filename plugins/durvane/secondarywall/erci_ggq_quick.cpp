@@ -12,11 +12,11 @@
 
 #include "platform/windows.h"
 #include "plugins/durvane/common/floor_info.h"
-#include "plugins/durvane/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
-#include "tolvek/ui/text/expression_evaluator.h"
 #include "tolvek/ui/plugin/window_thread_call.h"
+#include "tolvek/ui/text/expression_evaluator.h"
 
 namespace durvane {
 
@@ -278,7 +278,8 @@ void ErciXYJ_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t*
     switch (id) {
     case 1:
         if (text == nullptr) row.alongStart = Clamped(row.alongStart + along);
-        else MoveBy(row.alongStart, LeadingInt(text), along);
+        else
+            MoveBy(row.alongStart, sys::ReadImeLeadingInt32(text), along);
         break;
     case 2:
         if (text == nullptr) row.alongEnd = Clamped(row.alongEnd + along);
@@ -333,7 +334,8 @@ void ErciXYJ_Shape::ApplyText(int key, const std::wstring& text) {
             const std::wstring from = letter == std::wstring::npos ? text : text.substr(letter);
             const sys::GradeDiameter bar = sys::GradeDiameter::FromText(from.c_str());
             std::int32_t count = row.count;
-            if (letter != std::wstring::npos && letter > 0) count = LeadingInt(text.substr(0, letter));
+            if (letter != std::wstring::npos && letter > 0)
+                count = sys::ReadImeLeadingInt32(text.substr(0, letter));
             if (count <= 0) return;
             row.count = count;
             if (bar.IsValid()) row.spacing.SetSpec(bar.grade, std::floor(bar.Diameter()));
@@ -355,13 +357,13 @@ void ErciXYJ_Shape::ApplyText(int key, const std::wstring& text) {
         const bool endMarked = !text.empty() && text.back() == L'<';
         row.anchorModes = (startMarked ? 0 : 1) | (endMarked ? 0 : 2);
         if (row.anchorModes == 0) row.anchorModes = 3;
-        if (const std::int32_t n = LeadingInt(length); n != 0)
+        if (const std::int32_t n = sys::ReadImeLeadingInt32(length); n != 0)
             row.alongEnd = Clamped(static_cast<double>(row.alongStart) + n);
     } else if (key >= 4 && key < 4 + starts + ends) {
         // A bend's length, the text's leading number, its sign turning the bend; 0 leaves it.
         ErCiBend& bend = key < 4 + starts ? row.startBends[static_cast<std::size_t>(key - 4)]
                                           : row.endBends[static_cast<std::size_t>(key - 4 - starts)];
-        SetBendLength(bend, LeadingInt(text));
+        SetBendLength(bend, sys::ReadImeLeadingInt32(text));
     }
 }
 
@@ -403,7 +405,7 @@ void ErciDK_Shape::MoveGrip(void* data, const sys::Point2d& offset, const wchar_
 void ErciDK_Shape::ApplyGrip(int id, const sys::Point2d& offset, const wchar_t* text) {
     if (id < 1 || id > 4) return;
     const double width = opening.end - opening.start;
-    const std::int32_t n = text != nullptr ? LeadingInt(text) : 0;
+    const std::int32_t n = text != nullptr ? sys::ReadImeLeadingInt32(text) : 0;
     switch (id) {
     case 1:
     case 3:
@@ -434,7 +436,7 @@ void ErciDK_Shape::SetText(std::uint64_t key, const wchar_t* text, unsigned leng
 void ErciDK_Shape::ApplyText(int key, const std::wstring& text) {
     constexpr std::int32_t kSmallestOpening = 100;
     if (key != 1 && key != 2) return;
-    const std::int32_t n = LeadingInt(text);
+    const std::int32_t n = sys::ReadImeLeadingInt32(text);
     if (n < kSmallestOpening) return;
     if (key == 1) opening.end = opening.start + n;
     else opening.height = n;

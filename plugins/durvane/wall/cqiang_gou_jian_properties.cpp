@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "plugins/durvane/common/floor_info.h"
-#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/common/property_button_choices.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/coping_pane_text.h"
@@ -17,6 +16,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -207,7 +207,7 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         // gives 0, the project's cover.
         const bool inner = sys::RowIs(name, L"墙内侧保护层");
         std::int32_t& cover = inner ? innerCover : outerCover;
-        cover = t.starts_with(L"按工程(") ? 0 : LeadingInt(t);
+        cover = t.starts_with(L"按工程(") ? 0 : sys::ReadImeLeadingInt32(t);
         value->AssignString(cover == 0 ? ProjectCover(inner ? InnerCover() : OuterCover()).c_str()
                                        : std::to_wstring(cover).c_str());
         return true;
@@ -227,7 +227,8 @@ bool CQiangGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         } else {
             // The whole number read from the second character on ("C30" 30). The grade is kept
             // in a byte: one it cannot hold is refused rather than wrapped (C300 is not C44).
-            const std::int32_t grade = t.size() > 1 ? LeadingInt(std::wstring_view(t).substr(1)) : 0;
+            const std::int32_t grade =
+                t.size() > 1 ? sys::ReadImeLeadingInt32(std::wstring_view(t).substr(1)) : 0;
             if (grade < 0 || grade > 255) {
                 value->AssignString(GradeText().c_str());
                 return false;

@@ -22,8 +22,8 @@
 #include "plugins/durvane/horzbars/horizontal_bar_labels.h"
 #include "plugins/durvane/horzbars/horizontal_bar_recompute.h"
 #include "plugins/durvane/rules/wall_formulas.h"
-#include "plugins/durvane/vertbars/segment_row_geometry.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/vertbars/segment_row_geometry.h"
 #include "plugins/durvane/wall/bar_end_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/rebar_edit_rules.h"
@@ -32,12 +32,12 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/pick/depth_vertex.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "plugins/durvane/common/leading_number.h"
+#include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 #include "tolvek/ui/text/text_string.h"
 
@@ -106,7 +106,7 @@ bool ReadStockLengths(std::wstring_view text, std::vector<std::int32_t>* stock) 
     std::size_t from = 0;
     while (from <= text.size()) {
         const std::size_t plus = std::min(text.find(L'+', from), text.size());
-        const double v = std::trunc(LeadingDecimal(text.substr(from, plus - from)));
+        const double v = std::trunc(sys::ReadImeDecimal(text.substr(from, plus - from)));
         from = plus + 1;
         if (std::fabs(v) > kLongestStock) return false;
         stock->push_back(static_cast<std::int32_t>(v));

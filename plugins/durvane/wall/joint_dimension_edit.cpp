@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "plugins/durvane/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -13,7 +13,7 @@ namespace {
 // The typed length: its leading number cut to the millimetre (0 for none); none past the
 // 32 bits a position is kept in.
 std::optional<std::int64_t> TypedLength(const wchar_t* text) {
-    const std::optional<std::int32_t> cut = CutToInt32(LeadingDecimal(text));
+    const std::optional<std::int32_t> cut = sys::CutToInt32(sys::ReadImeDecimal(text));
     if (!cut) return std::nullopt;
     return *cut;
 }

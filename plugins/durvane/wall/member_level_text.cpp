@@ -3,7 +3,7 @@
 #include <limits>
 #include <sstream>
 
-#include "plugins/durvane/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -22,12 +22,14 @@ std::optional<std::int32_t> ReadMemberLevelText(std::wstring_view text, std::int
     const std::size_t bracket = text.find(L'(');
     if (bracket == std::wstring_view::npos) {
         if (text == L"随层") return 0;
-        return MetresToMillimetres(LeadingDecimal(text));
+        return sys::CutToMillimetres(sys::ReadImeDecimal(text));
     }
-    const std::optional<std::int32_t> before = MetresToMillimetres(LeadingDecimal(text.substr(0, bracket)));
+    const std::optional<std::int32_t> before =
+        sys::CutToMillimetres(sys::ReadImeDecimal(text.substr(0, bracket)));
     if (!before) return std::nullopt;
     if (*before != current) return before;
-    const std::optional<std::int32_t> level = MetresToMillimetres(LeadingDecimal(text.substr(bracket + 1)));
+    const std::optional<std::int32_t> level =
+        sys::CutToMillimetres(sys::ReadImeDecimal(text.substr(bracket + 1)));
     if (!level) return std::nullopt;
     const long long offset = static_cast<long long>(*level) - reference;
     if (offset < std::numeric_limits<std::int32_t>::min() || offset > std::numeric_limits<std::int32_t>::max())

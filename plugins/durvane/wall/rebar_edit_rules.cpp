@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/durvane/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -25,7 +25,7 @@ int ExplodeKeptCount(std::size_t levelCount, const wchar_t* text) {
     // A single level has nothing to split off, whatever was typed.
     if (n < 2) return 0;
     if (text == nullptr || *text == 0) return static_cast<int>(n * 0.5 + 0.6);
-    const double typed = std::trunc(LeadingDecimal(text));
+    const double typed = std::trunc(sys::ReadImeDecimal(text));
     return typed > 0 && typed < n ? static_cast<int>(typed) : 0;
 }
 

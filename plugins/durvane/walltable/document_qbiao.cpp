@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "plugins/durvane/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -95,12 +95,12 @@ bool Document_QBiao::SetCellText(int column, int row, const wchar_t* text, int l
     }
     case 3: {
         // The leading whole number; a thickness below 100 is ignored, the edit still accepted.
-        const std::int32_t n = LeadingInt(typed);
+        const std::int32_t n = sys::ReadImeLeadingInt32(typed);
         if (n >= kThinnestWall) r.thickness = n;
         return true;
     }
     case 4: {
-        const std::int32_t n = LeadingInt(typed);
+        const std::int32_t n = sys::ReadImeLeadingInt32(typed);
         if (n < kFewestRows || n > kMostRows) return false;
         r.rowCount = n;
         return true;

@@ -5,10 +5,10 @@
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/common/readable_grade.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -141,7 +141,7 @@ std::wstring ElevationText(std::int32_t value) {
 }
 
 std::optional<std::int32_t> ReadElevationText(bool top, std::wstring_view text) {
-    const std::optional<std::int32_t> level = MetresToMillimetres(LeadingDecimal(text));
+    const std::optional<std::int32_t> level = sys::CutToMillimetres(sys::ReadImeDecimal(text));
     if (!level) return std::nullopt;
     if (*level == 0 && text.find(L'0') == std::wstring_view::npos)
         return top ? WallTableRow::kTop : WallTableRow::kFoundation;

@@ -5,7 +5,6 @@
 #include <cwchar>
 
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/common/picked_point.h"
 #include "plugins/durvane/waterstop/cwastop_gou_jian.h"
 #include "plugins/durvane/waterstop/cwater_stop_jig.h"
 #include "tolvek/sys/db/block_table.h"
@@ -13,6 +12,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace durvane {
@@ -50,7 +50,7 @@ void CmdFZWaterStop() {
         editor->GetPoint(answer, prompt, &jig);
         // Only a pick is a point; any typed text, coordinates too, is the centre height.
         sys::Point2d p;
-        if (PickedPoint(answer, &p)) {
+        if (sys::PickedPoint(answer, &p)) {
             jig.AddPoint(p);
             started = true;
         } else if (answer.Status() == kTyped) {

@@ -6,7 +6,6 @@
 
 #include "plugins/gravik/bars/zsteel_classes.h"
 #include "plugins/gravik/common/host_access.h"
-#include "plugins/gravik/common/picked_point.h"
 #include "plugins/gravik/rules/slab_formulas.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
@@ -19,6 +18,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -44,7 +44,7 @@ void PickDirectionPoints(sys::Editor& editor, const std::wstring& prefix, std::v
         const std::wstring prompt = prefix + std::to_wstring(n) + L"点";
         sys::PromptPointResult answer;
         sys::Point2d p;
-        if (!AskPickedPoint(editor, prompt.c_str(), nullptr, answer, &p)) return;
+        if (!sys::AskPickedPoint(editor, prompt.c_str(), nullptr, answer, &p)) return;
         out.push_back(p);
     }
 }

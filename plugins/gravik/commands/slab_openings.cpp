@@ -5,7 +5,6 @@
 #include "plugins/gravik/commands/ban_draw_jig.h"
 #include "plugins/gravik/commands/slab_outline_input.h"
 #include "plugins/gravik/common/host_access.h"
-#include "plugins/gravik/common/picked_point.h"
 #include "plugins/gravik/forms/layout_values.h"
 #include "plugins/gravik/settings/slab_layout_settings.h"
 #include "plugins/gravik/slab/find_slab_at.h"
@@ -15,6 +14,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_parts_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -45,7 +45,7 @@ void DrawSlabOpenings() {
                            rectangle ? kJigRectangle : kJigCircle);
             sys::PromptPointResult at;
             sys::Point2d p;
-            if (!AskPickedPoint(*editor, L"指定板洞基点", &jig, at, &p)) return;
+            if (!sys::AskPickedPoint(*editor, L"指定板洞基点", &jig, at, &p)) return;
             jig.Finish(p, work);
         }
         if (work.empty()) return;

@@ -2,10 +2,10 @@
 
 #include "plugins/gravik/commands/ban_draw_jig.h"
 #include "plugins/gravik/common/host_access.h"
-#include "plugins/gravik/common/picked_point.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace gravik {
@@ -17,12 +17,12 @@ std::vector<sys::PolyVertex> DrawSlabOutline(std::vector<sys::PolyVertex>& work,
     Host()->ShowPrompt(L"左键点击指定端点，右键结束");
     sys::PromptPointResult first;
     sys::Point2d last;
-    if (!AskPickedPointPlain(*editor, L"指定起始点", first, &last)) return result;
+    if (!sys::AskPickedPointPlain(*editor, L"指定起始点", first, &last)) return result;
     BanDrawJig jig(sys::PolyVertex(last), kJigPolygon);
     for (;;) {
         sys::PromptPointResult next;
         sys::Point2d at;
-        if (!AskPickedPoint(*editor, L"指定下一点", &jig, next, &at)) break;
+        if (!sys::AskPickedPoint(*editor, L"指定下一点", &jig, next, &at)) break;
         last = at;
         jig.AddPoint(sys::PolyVertex(last));
     }

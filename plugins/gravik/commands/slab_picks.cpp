@@ -4,11 +4,11 @@
 
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/common/host_access.h"
-#include "plugins/gravik/common/picked_point.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace gravik {
@@ -28,11 +28,11 @@ bool PickTwoPoints(sys::Point2d& first, sys::Point2d& second, const wchar_t* fir
     ShowOnPromptLine(firstPrompt);
     sys::PromptPointResult a;
     sys::Point3d p;
-    if (!AskPickedPointPlain(*editor, firstPrompt, a, &p)) return false;
+    if (!sys::AskPickedPointPlain(*editor, firstPrompt, a, &p)) return false;
     ShowOnPromptLine(secondPrompt);
     sys::PromptPointResult b;
     sys::Point3d q;
-    if (!AskPickedPointFrom(*editor, secondPrompt, &p, b, &q)) return false;
+    if (!sys::AskPickedPointFrom(*editor, secondPrompt, &p, b, &q)) return false;
     first = sys::Point2d(p.x, p.y);
     second = sys::Point2d(q.x, q.y);
     OrderRangeEnds(first, second);

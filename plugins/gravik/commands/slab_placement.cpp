@@ -12,7 +12,6 @@
 #include "plugins/gravik/commands/slab_creation.h"
 #include "plugins/gravik/commands/slab_number.h"
 #include "plugins/gravik/common/host_access.h"
-#include "plugins/gravik/common/picked_point.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "plugins/gravik/slab/slab_geometry.h"
 #include "plugins/gravik/slab/support_outline.h"
@@ -24,6 +23,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/polygon.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace gravik {
@@ -77,7 +77,7 @@ void PlaceSlabAtPoint() {
         Host()->ShowPrompt(L"?指定板内一点");
         sys::PromptPointResult pick;
         sys::Point2d inside;
-        if (!AskPickedPointPlain(*editor, L"指定板内一点", pick, &inside)) return;
+        if (!sys::AskPickedPointPlain(*editor, L"指定板内一点", pick, &inside)) return;
         std::vector<sys::Point2d> region;
         try {
             if (!editor->FindRegion(inside, region, kSlabRegionFilter)) continue;
@@ -99,10 +99,10 @@ void PickSlabRange() {
     Host()->ShowPrompt(L"!指定要布置板的范围");
     sys::Point2d corners[2];
     sys::PromptPointResult first;
-    if (!AskPickedPointPlain(*editor, L"指定范围起点:", first, &corners[0])) return;
+    if (!sys::AskPickedPointPlain(*editor, L"指定范围起点:", first, &corners[0])) return;
     RectJig jig(corners[0]);
     sys::PromptPointResult second;
-    if (!AskPickedPoint(*editor, L"指定范围终点:", &jig, second, &corners[1])) return;
+    if (!sys::AskPickedPoint(*editor, L"指定范围终点:", &jig, second, &corners[1])) return;
     if (std::fabs(corners[1].x - corners[0].x) <= kNarrowestRange ||
         std::fabs(corners[1].y - corners[0].y) <= kNarrowestRange)
         return;

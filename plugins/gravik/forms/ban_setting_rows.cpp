@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cwchar>
 
-#include "plugins/gravik/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/widgets/list_box.h"
 
 namespace gravik {
@@ -103,7 +103,7 @@ bool ProjectValueRow::SetValue(const wchar_t* text) {
     case Kind::Integer: {
         // The leading whole number (0 for a text without digits); outside the row's range its
         // fallback, without a word.
-        const std::int32_t v = LeadingInt(typed);
+        const std::int32_t v = sys::ReadImeLeadingInt32(typed);
         const bool ranged = spec_->low <= spec_->high;
         s.*(spec_->number) = ranged && (v < spec_->low || v > spec_->high) ? spec_->fallback : v;
         break;

@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "plugins/gravik/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace gravik {
 
@@ -18,7 +18,7 @@ constexpr std::size_t kShortestSize = 3, kLongestShortMatch = 4;
 
 // Rounded by 0.501 away from zero, then cut; nothing past the int's range.
 std::optional<std::int32_t> Rounded(float v) {
-    return CutToInt32(v >= 0 ? static_cast<double>(v) + 0.501 : static_cast<double>(v) - 0.501);
+    return sys::CutToInt32(v >= 0 ? static_cast<double>(v) + 0.501 : static_cast<double>(v) - 0.501);
 }
 
 std::int32_t Held(long long v) {
@@ -29,19 +29,19 @@ std::int32_t Held(long long v) {
 } // namespace
 
 std::optional<std::int32_t> CorrectedThickness(std::wstring_view typed) {
-    float v = static_cast<float>(LeadingDecimal(typed));
+    float v = static_cast<float>(sys::ReadImeDecimal(typed));
     if (v < kThinnestBox || v > kThickestBox) v = kThicknessFallback;
     return Rounded(v);
 }
 
 std::optional<std::int32_t> CorrectedElevation(std::wstring_view typed) {
-    float v = static_cast<float>(LeadingDecimal(typed));
+    float v = static_cast<float>(sys::ReadImeDecimal(typed));
     if (std::fabs(v) < kMetresBelow) v *= 1000.0f;
     return Rounded(v);
 }
 
 std::optional<std::int32_t> BoxNumber(std::wstring_view typed) {
-    return CutToInt32(LeadingDecimal(typed));
+    return sys::CutToInt32(sys::ReadImeDecimal(typed));
 }
 
 OpeningSize ParseOpeningSize(std::wstring_view text) {
@@ -56,7 +56,7 @@ OpeningSize ParseOpeningSize(std::wstring_view text) {
             return size;
         }
     }
-    size.width = CutToInt32(LeadingDecimal(text)).value_or(0);
+    size.width = sys::CutToInt32(sys::ReadImeDecimal(text)).value_or(0);
     return size;
 }
 

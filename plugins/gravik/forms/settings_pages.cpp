@@ -6,9 +6,9 @@
 
 #include "plugins/gravik/settings/slab_settings_file.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/text/expression_evaluator.h"
-#include "plugins/gravik/common/leading_number.h"
 
 namespace gravik {
 
@@ -161,7 +161,7 @@ int BanLCSetting::SettingLCForm::BanHou::GetValue(wchar_t* buffer) {
 bool BanLCSetting::SettingLCForm::BanHou::SetValue(const wchar_t* text) {
     // The leading whole number; one outside 50..999 (a text without digits too) stores 100,
     // without a word.
-    const std::int32_t v = LeadingInt(text != nullptr ? text : L"");
+    const std::int32_t v = sys::ReadImeLeadingInt32(text != nullptr ? text : L"");
     working.Thickness = v < kThinnestFloorSlab || v > kThickestFloorSlab ? kFloorSlabFallback : v;
     return true;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "plugins/haldric/common/bar_lengths.h"
-#include "plugins/haldric/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace haldric {
 
@@ -20,7 +20,7 @@ std::wstring BottomCoverText(std::uint32_t cover) {
 }
 
 std::uint32_t TypedBottomCover(const std::wstring& text) {
-    const double cover = std::trunc(LeadingDecimal(text));
+    const double cover = std::trunc(sys::ReadTypedDecimalAsConverted(text));
     return cover >= kLeastCover && cover <= kMostCover ? static_cast<std::uint32_t>(cover) : 0;
 }
 

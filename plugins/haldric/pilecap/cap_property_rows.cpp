@@ -10,13 +10,14 @@
 #include <sstream>
 #include <string_view>
 
-#include "plugins/haldric/common/leading_number.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_number_refusal.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace haldric {
@@ -50,7 +51,8 @@ bool EditCapElevation(const wchar_t* row, const std::wstring& text, int shift, i
     }
     const ui::NumberField field{row, static_cast<double>(low - shift) / 1000.0, static_cast<double>(high - shift) / 1000.0,
                                 3, nullptr};
-    sys::ShowHostPrompt(RefusalText(field, text, typed ? (*typed - shift) / 1000.0 : NAN).c_str());
+    sys::ShowHostPrompt(
+        sys::TypedNumberRefusal(field, text, typed ? (*typed - shift) / 1000.0 : NAN).c_str());
     return false;
 }
 
@@ -58,7 +60,7 @@ std::optional<double> TypedCapTop(const std::wstring& text, int shift, int floor
     // Each number is the metres at the front of its part (none reads 0, so 随层 is the floor's
     // top), times 1000 and cut; a part that is no number past what a double holds is none.
     const auto millimetres = [](std::wstring_view part, double plus) -> std::optional<double> {
-        const double mm = std::trunc(LeadingDecimal(part) * 1000.0 + plus);
+        const double mm = std::trunc(sys::ReadTypedDecimalAsConverted(part) * 1000.0 + plus);
         if (!std::isfinite(mm)) return std::nullopt;
         return mm;
     };

@@ -9,17 +9,18 @@
 #include <optional>
 #include <string>
 
-#include "plugins/haldric/common/leading_number.h"
+#include "plugins/haldric/common/leading_digits.h"
 #include "plugins/haldric/common/length_rounding.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/ui/text/typed_number.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/trim_blanks.h"
+#include "tolvek/sys/prompt/typed_number_refusal.h"
+#include "tolvek/ui/text/typed_number.h"
 
 namespace haldric {
 
@@ -99,7 +100,7 @@ bool CCT_GangJin::ApplyListEdit(int code, const wchar_t* text) {
         // the set's. Only a length past the int32 the leg is kept in is refused aloud.
         const std::int64_t typed = LeadingDigits(text);
         if (typed > kLegField.high) {
-            sys::ShowHostPrompt(RefusalText(kLegField, text, static_cast<double>(typed)).c_str());
+            sys::ShowHostPrompt(sys::TypedNumberRefusal(kLegField, text, static_cast<double>(typed)).c_str());
             return false;
         }
         const auto value = static_cast<std::int32_t>(typed);

@@ -9,7 +9,6 @@
 #include "plugins/haldric/common/bottom_cover.h"
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/common/host_access.h"
-#include "plugins/haldric/common/leading_number.h"
 #include "plugins/haldric/common/pile_display.h"
 #include "plugins/haldric/pilecap/cap_property_rows.h"
 #include "plugins/haldric/pilecap/cap_queries.h"
@@ -18,6 +17,8 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_number_refusal.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -155,12 +156,12 @@ std::optional<bool> PileCap::EditCapRow(const std::wstring& n, sys::Variant* val
         // The number at the text's front, cut. A height of 0 or below would stand the cap on its
         // head (its concrete and formwork counted 0 or below), and the bottom's offset and level
         // a height below the top's are ints too: those are refused on the prompt line.
-        const double typed = std::trunc(LeadingDecimal(text));
+        const double typed = std::trunc(sys::ReadTypedDecimalAsConverted(text));
         const std::int64_t most =
             std::min<std::int64_t>(std::int64_t{topOffset} - INT32_MIN, std::int64_t{TopElevation()} - INT32_MIN);
         const ui::NumberField field{L"高度", 1.0, static_cast<double>(std::min<std::int64_t>(most, INT32_MAX)), 0, L"mm"};
         if (!(typed >= field.low && typed <= field.high)) {
-            sys::ShowHostPrompt(RefusalText(field, text, typed).c_str());
+            sys::ShowHostPrompt(sys::TypedNumberRefusal(field, text, typed).c_str());
             AnswerText(value, std::to_wstring(height));
             return false;
         }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "plugins/haldric/common/leading_number.h"
 #include "tolvek/sys/prompt/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_number_refusal.h"
 
 namespace haldric {
 
@@ -77,7 +77,7 @@ ui::TypedNumber SetSize(const ui::NumberField& field, const wchar_t* text, std::
         read.value = static_cast<double>(typed);
         *size = static_cast<std::int32_t>(typed);
     } else {
-        read.message = RefusalText(field, text, static_cast<double>(typed));
+        read.message = sys::TypedNumberRefusal(field, text, static_cast<double>(typed));
     }
     return read;
 }

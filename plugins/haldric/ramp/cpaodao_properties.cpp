@@ -8,13 +8,14 @@
 
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/common/host_access.h"
-#include "plugins/haldric/common/leading_number.h"
 #include "plugins/haldric/pilecap/cap_property_rows.h"
 #include "plugins/haldric/ramp/cpaodao_gou_jian.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_number_refusal.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace haldric {
@@ -74,9 +75,9 @@ bool CPaoDao_GouJian::SetProperty(const wchar_t* rowName, sys::Variant* value) {
         // make a ramp of no concrete, or one whose soffit stands above its top, and one past the
         // int32 it is kept in would wrap: those are refused on the prompt line.
         constexpr ui::NumberField kThickness{L"板厚", 1.0, 2147483647.0, 0, L"mm"};
-        const double typed = std::trunc(LeadingDecimal(text));
+        const double typed = std::trunc(sys::ReadTypedDecimalAsConverted(text));
         if (!(typed >= kThickness.low && typed <= kThickness.high)) {
-            sys::ShowHostPrompt(RefusalText(kThickness, text, typed).c_str());
+            sys::ShowHostPrompt(sys::TypedNumberRefusal(kThickness, text, typed).c_str());
             AnswerText(value, std::to_wstring(thickness));
             return false;
         }
@@ -109,11 +110,13 @@ void CPaoDao_GouJian::SetTextField(int field, const wchar_t* text, int) {
     // keeping its level and its bars (it would wrap).
     const long long floorTop =
         static_cast<long long>(FloorBottomElevation(BlockId())) + FloorStoreyHeight(BlockId());
-    const double level = std::trunc(LeadingDecimal(typed) * 1000.0) - static_cast<double>(floorTop);
+    const double level =
+        std::trunc(sys::ReadTypedDecimalAsConverted(typed) * 1000.0) - static_cast<double>(floorTop);
     if (!(level >= kLeastOffset && level <= kMostOffset)) {
         const ui::NumberField field{kTrackLevelRow, static_cast<double>(kLeastOffset + floorTop) / 1000.0,
                                     static_cast<double>(kMostOffset + floorTop) / 1000.0, 3, nullptr};
-        sys::ShowHostPrompt(RefusalText(field, typed, (level + static_cast<double>(floorTop)) / 1000.0).c_str());
+        sys::ShowHostPrompt(
+            sys::TypedNumberRefusal(field, typed, (level + static_cast<double>(floorTop)) / 1000.0).c_str());
         return;
     }
     RampTrackPoint& point = trackPoints[static_cast<std::size_t>(field - 1)];

@@ -5,12 +5,12 @@
 #include <new>
 #include <optional>
 
-#include "plugins/haldric/common/leading_number.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/plugin/trim_blanks.h"
 #include "tolvek/sys/prompt/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_number_refusal.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/ui/text/typed_number.h"
@@ -36,7 +36,7 @@ constexpr ui::NumberField kCountField{L"根数", 1.0, 65535.0, 0, nullptr};
 std::optional<std::int32_t> CellNumber(const ui::NumberField& field, const wchar_t* text) {
     const std::int64_t typed = sys::ReadTypedLeadingInteger(text);
     if (typed >= field.low && typed <= field.high) return static_cast<std::int32_t>(typed);
-    sys::ShowHostPrompt(RefusalText(field, text, static_cast<double>(typed)).c_str());
+    sys::ShowHostPrompt(sys::TypedNumberRefusal(field, text, static_cast<double>(typed)).c_str());
     return std::nullopt;
 }
 

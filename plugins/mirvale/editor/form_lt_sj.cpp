@@ -12,7 +12,6 @@
 #include "platform/controls/commctrl_status_bar.h"
 #include "plugins/mirvale/common/beam_search.h"
 #include "plugins/mirvale/common/host_access.h"
-#include "plugins/mirvale/common/leading_number.h"
 #include "plugins/mirvale/editor/cshape_lt_duan.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -23,6 +22,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/prompt/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_number_refusal.h"
 #include "tolvek/ui/plugin/form_status_bar.h"
 #include "tolvek/ui/plugin/opening_editor_size.h"
 #include "tolvek/ui/text/typed_number.h"
@@ -233,7 +233,7 @@ void Form_LT_SJ::SetFlightCount(const wchar_t* text) {
     SetStatusText(L"");
     if (read <= 0) return;
     if (read > static_cast<std::int64_t>(kFlightCountField.high)) {
-        SetStatusText(RefusalText(kFlightCountField, typed, static_cast<double>(read)));
+        SetStatusText(sys::TypedNumberRefusal(kFlightCountField, typed, static_cast<double>(read)));
         return;
     }
     const long n = static_cast<long>(read);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "plugins/mirvale/common/host_access.h"
-#include "plugins/mirvale/common/leading_number.h"
 #include "plugins/mirvale/editor/cbiaozhu_jig2.h"
 #include "plugins/mirvale/editor/draw_zhujin.h"
 #include "plugins/mirvale/editor/figure_band.h"
@@ -20,6 +19,8 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_number_refusal.h"
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/ui/text/typed_number.h"
 
@@ -104,11 +105,11 @@ void GuJin_TuY::MoveGrip(void* grip, const sys::Point2d& d, const wchar_t* text,
 std::optional<double> TypedFigureLength(const std::wstring& typed, bool say) {
     // A length past what single precision holds would put the vertex at infinity, which the
     // section's record then keeps.
-    const double b = LeadingDecimal(typed);
+    const double b = sys::ReadTypedDecimalAsConverted(typed);
     if (std::fabs(b) <= kMostFigureLength) return b;
     if (say) {
         constexpr ui::NumberField kLength{L"长度", -kMostFigureLength, kMostFigureLength, 0, L"mm"};
-        sys::ShowHostPrompt(RefusalText(kLength, typed, b).c_str());
+        sys::ShowHostPrompt(sys::TypedNumberRefusal(kLength, typed, b).c_str());
     }
     return std::nullopt;
 }

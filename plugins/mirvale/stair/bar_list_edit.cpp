@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "plugins/mirvale/common/leading_number.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_number_refusal.h"
 
 namespace mirvale {
 
@@ -16,7 +16,7 @@ bool ListNumberWithin(const wchar_t* name, const wchar_t* text, std::int64_t low
         return true;
     }
     const ui::NumberField field{name, static_cast<double>(low), static_cast<double>(high), 0, nullptr};
-    sys::ShowHostPrompt(RefusalText(field, text, static_cast<double>(read)).c_str());
+    sys::ShowHostPrompt(sys::TypedNumberRefusal(field, text, static_cast<double>(read)).c_str());
     return false;
 }
 

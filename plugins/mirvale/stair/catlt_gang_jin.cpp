@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <new>
 
-#include "plugins/mirvale/common/leading_number.h"
 #include "plugins/mirvale/stair/bar_list_edit.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/stair/stair_bar_owner.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "plugins/mirvale/common/beam_search.h"
-#include "plugins/mirvale/common/leading_number.h"
 #include "plugins/mirvale/stair/cmirvale.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "plugins/mirvale/stair/elevation_text.h"
@@ -16,6 +15,7 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_number_refusal.h"
 
 namespace mirvale {
 
@@ -95,8 +95,9 @@ bool CMirvale_SP::SetProperty(const wchar_t* rowName, sys::Variant* value) {
     if (taken)
         *width = static_cast<std::int32_t>(read);
     else
-        sys::ShowHostPrompt(
-            RefusalText({rowName, 0.0, static_cast<double>(high), 0, L"mm"}, typed, static_cast<double>(read)).c_str());
+        sys::ShowHostPrompt(sys::TypedNumberRefusal({rowName, 0.0, static_cast<double>(high), 0, L"mm"},
+                                                    typed, static_cast<double>(read))
+                                .c_str());
     value->AssignString(std::to_wstring(*width).c_str());
     if (!taken) return false;
     // The lock's hatch covers the old outline.
@@ -132,7 +133,7 @@ bool CMirvale::SetProperty(const wchar_t* rowName, sys::Variant* value) {
     } else {
         const ui::NumberField field{top ? kTop : kBottom, (INT32_MIN - std::min<std::int64_t>(base, 0)) / 1000.0,
                                     (INT32_MAX - std::max<std::int64_t>(base, 0)) / 1000.0, 3, nullptr};
-        sys::ShowHostPrompt(RefusalText(field, text, typed ? *typed / 1000.0 : NAN).c_str());
+        sys::ShowHostPrompt(sys::TypedNumberRefusal(field, text, typed ? *typed / 1000.0 : NAN).c_str());
     }
     value->AssignString(ElevationText(offset, top ? AbsoluteTop() : AbsoluteBottom()).c_str());
     if (!taken) return false;

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "plugins/mirvale/common/leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace mirvale {
 
@@ -17,7 +17,7 @@ std::wstring Number(double value) {
 }
 
 std::optional<std::int64_t> Millimetres(std::wstring_view text) {
-    const double mm = std::trunc(LeadingDecimal(text) * 1000.0);
+    const double mm = std::trunc(sys::ReadTypedDecimalAsConverted(text) * 1000.0);
     if (!(mm > -9.2e18 && mm < 9.2e18)) return std::nullopt;
     return static_cast<std::int64_t>(mm);
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "plugins/mirvale/common/leading_number.h"
 #include "tolvek/sys/prompt/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_number_refusal.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace mirvale {
@@ -22,7 +22,7 @@ inline std::optional<std::int32_t> CalloutNumber(const ui::NumberField& field, s
     if (said != nullptr) said->clear();
     const std::int64_t read = sys::ReadTypedLeadingInteger(text);
     if (read >= field.low && read <= field.high) return static_cast<std::int32_t>(read);
-    if (said != nullptr) *said = RefusalText(field, text, static_cast<double>(read));
+    if (said != nullptr) *said = sys::TypedNumberRefusal(field, text, static_cast<double>(read));
     return std::nullopt;
 }
 

@@ -76,7 +76,8 @@ constexpr const wchar_t* kRiserName = L"踏步高";
 std::optional<float> TypedLength(const wchar_t* name, const std::wstring& text, std::wstring* said) {
     const float v = std::wcstof(text.c_str(), nullptr);
     if (std::isfinite(v) && std::trunc(v) >= kLeast && std::trunc(v) <= kMost) return v;
-    if (said != nullptr) *said = RefusalText(ui::NumberField{name, kLeast, kMost, 0, nullptr}, text, v);
+    if (said != nullptr)
+        *said = sys::TypedNumberRefusal(ui::NumberField{name, kLeast, kMost, 0, nullptr}, text, v);
     return std::nullopt;
 }
 
@@ -147,7 +148,8 @@ private:
         if (*v >= low && *v <= high) return static_cast<std::int32_t>(*v);
         refused_ = true;
         if (said_ != nullptr)
-            *said_ = RefusalText(ui::NumberField{name, low, high, 0, nullptr}, std::to_wstring(*v), static_cast<double>(*v));
+            *said_ = sys::TypedNumberRefusal(ui::NumberField{name, low, high, 0, nullptr},
+                                             std::to_wstring(*v), static_cast<double>(*v));
         return std::nullopt;
     }
 

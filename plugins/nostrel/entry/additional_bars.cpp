@@ -11,7 +11,6 @@
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/common/picked_point.h"
 #include "plugins/nostrel/entry/floor_rafts.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/raft/raft_bar_area.h"
@@ -25,6 +24,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/plugin/readable_direction.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -159,11 +159,11 @@ bool CreateAdditionalBars(sys::Database& database, RaftPanelSettings& page,
 void PickAdditionalBarPoints(sys::Editor& editor, ZrdAddRebar::AddJig& jig) {
     sys::PromptPointResult answer;
     sys::Point2d p;
-    if (!AskPickedPoint(editor, L"指定钢筋起点", nullptr, answer, &p)) return;
+    if (!sys::AskPickedPoint(editor, L"指定钢筋起点", nullptr, answer, &p)) return;
     jig.AddPoint(p);
     for (const wchar_t* prompt : {L"指定钢筋终点", L"指定布筋范围起点", L"指定布筋范围终点"}) {
         sys::PromptPointResult next;
-        if (!AskPickedPoint(editor, prompt, &jig, next, &p)) return;
+        if (!sys::AskPickedPoint(editor, prompt, &jig, next, &p)) return;
         jig.AddPoint(p);
     }
 }

@@ -6,8 +6,6 @@
 
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/common/picked_point.h"
-#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/pier_jig.h"
 #include "plugins/nostrel/entry/raft_form.h"
@@ -23,9 +21,11 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/plugin/notation_text.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace nostrel {
 
@@ -129,7 +129,7 @@ int PlacePierLoop(sys::Editor& editor, sys::Database& database, ZrdZD& pier, con
                 const sys::Point2d to = sys::PlanPointOf(last) - jig.basePoint;
                 if (to.x != 0 || to.y != 0) pier.SetRotation(to.Normalized().Angle());
             } else if (last.Status() == kDrawPierCommandsTyped && !last.TypedText().empty()) {
-                pier.SetRotation(LeadingNumber(last.TypedText().c_str()) * kDegree);
+                pier.SetRotation(sys::ReadTypedDecimal(last.TypedText().c_str()) * kDegree);
             } else {
                 break;
             }
@@ -181,10 +181,10 @@ int PierRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPa
     for (;;) {
         sys::PromptPointResult start;
         sys::Point2d at;
-        if (!AskPickedPoint(editor, L"指定起点", nullptr, start, &at)) break;
+        if (!sys::AskPickedPoint(editor, L"指定起点", nullptr, start, &at)) break;
         jig.SetBasePoint(at);
         sys::PromptPointResult end;
-        if (!AskPickedPoint(editor, L"指定终点", &jig, end, &at)) break;
+        if (!sys::AskPickedPoint(editor, L"指定终点", &jig, end, &at)) break;
         const sys::Bound2d box(jig.basePoint, at);
         const bool recognise = NumberPier(pier, panel);
         if (recognise) ReadSpecsFromDrawing(pier, pier.xAxis.Angle(), editor, box);

@@ -5,7 +5,6 @@
 
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/common/picked_point.h"
 #include "plugins/nostrel/entry/floor_rafts.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/raft_form.h"
@@ -19,6 +18,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace nostrel {
@@ -52,12 +52,12 @@ int PitRectangleLoop(sys::Editor& editor, sys::Database& database, const RaftPan
     for (;;) {
         sys::PromptPointResult start;
         sys::Point2d at;
-        if (!AskPickedPoint(editor, L"指定起点", nullptr, start, &at)) break;
+        if (!sys::AskPickedPoint(editor, L"指定起点", nullptr, start, &at)) break;
         ZrdCatch pit;
         ZrdCatchJig jig(ZrdCatchJig::kRectangle, &pit);
         jig.AddPoint(at);
         sys::PromptPointResult end;
-        if (!AskPickedPoint(editor, L"指定终点", &jig, end, &at)) break;
+        if (!sys::AskPickedPoint(editor, L"指定终点", &jig, end, &at)) break;
         jig.AddPoint(at);
         if (!jig.Finish()) break;
         if (PlaceNewPit(database, pit, panel)) ++placed;

@@ -5,7 +5,6 @@
 
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/common/picked_point.h"
 #include "plugins/nostrel/entry/floor_rafts.h"
 #include "plugins/nostrel/entry/outline_pick.h"
 #include "plugins/nostrel/entry/raft_form.h"
@@ -21,6 +20,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace nostrel {
@@ -172,10 +172,10 @@ void DrawRaftRectangle() {
         ZrdRaftJig jig(ZrdRaftJig::kRectangle, &raft);
         sys::PromptPointResult start;
         sys::Point2d at;
-        if (AskPickedPoint(*editor, L"指定起点", &jig, start, &at)) {
+        if (sys::AskPickedPoint(*editor, L"指定起点", &jig, start, &at)) {
             jig.AddPoint(at);
             sys::PromptPointResult end;
-            if (AskPickedPoint(*editor, L"指定终点", &jig, end, &at)) {
+            if (sys::AskPickedPoint(*editor, L"指定终点", &jig, end, &at)) {
                 jig.AddPoint(at);
                 if (jig.Finish()) Place(*database, raft);
             }
@@ -196,7 +196,7 @@ void DrawRaftPolygon() {
         for (;;) {
             sys::PromptPointResult point;
             sys::Point2d at;
-            if (!AskPickedPoint(*editor, L"指定点", &jig, point, &at)) break;
+            if (!sys::AskPickedPoint(*editor, L"指定点", &jig, point, &at)) break;
             jig.AddPoint(at);
         }
         if (jig.Finish()) Place(*database, raft);

@@ -3,7 +3,6 @@
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/common/picked_point.h"
 #include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
@@ -17,6 +16,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace nostrel {
@@ -85,7 +85,7 @@ int PlaceChamferLoop(sys::Editor& editor, sys::Database& database, const RaftPan
         for (;;) {
             sys::PromptPointResult answer;
             sys::Point2d at;
-            if (!AskPickedPoint(editor, L"指定位置点", &jig, answer, &at)) break;
+            if (!sys::AskPickedPoint(editor, L"指定位置点", &jig, answer, &at)) break;
             jig.AddPoint(at);
         }
         if (jig.points.empty()) break;

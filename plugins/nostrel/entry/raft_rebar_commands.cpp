@@ -7,7 +7,6 @@
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/module_state.h"
-#include "plugins/nostrel/common/picked_point.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/app/application.h"
@@ -20,6 +19,7 @@
 #include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -83,10 +83,10 @@ bool RunRaftAngle(sys::Editor& editor, sys::Database& database) {
     if (!edgeMode) {
         sys::PromptPointResult first;
         sys::Point3d a;
-        if (!AskPickedPointPlain(editor, L"指定起点", first, &a)) return false;
+        if (!sys::AskPickedPointPlain(editor, L"指定起点", first, &a)) return false;
         sys::PromptPointResult second;
         sys::Point3d b;
-        if (!AskPickedPointFrom(editor, L"指定终点", &a, second, &b)) return false;
+        if (!sys::AskPickedPointFrom(editor, L"指定终点", &a, second, &b)) return false;
         from = sys::PlanPoint(a);
         to = sys::PlanPoint(b);
     }

@@ -7,7 +7,6 @@
 
 #include "plugins/nostrel/common/command_context.h"
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -19,6 +18,7 @@
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace nostrel {
 
@@ -92,7 +92,7 @@ bool RunRaftRebarSplit(sys::Editor& editor, sys::Database& database) {
         if (picked.Status() != kRaftRebarSplitTyped) break;
         // The number at the start of the text cut to a whole count; a negative count or no
         // number halves the object.
-        count = std::max(LeadingWhole(picked.TypedText().c_str()), 0);
+        count = std::max(sys::ReadTypedWhole(picked.TypedText().c_str()), 0);
     }
     if (picked.Status() != kRaftRebarSplitPicked) return false;
     sys::Transaction* transaction = database.BeginTransaction();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "plugins/nostrel/common/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
@@ -69,7 +69,7 @@ std::wstring SetPierSketchValue(int id, const wchar_t* text, ZrdZD& pier, bool* 
     if (text == nullptr) return {};
     if (std::uint16_t* size = SizeOf(id, pier)) {
         // The size whatever its sign, cut to whole millimetres.
-        const double typed = std::fabs(std::trunc(LeadingNumber(text)));
+        const double typed = std::fabs(std::trunc(sys::ReadTypedDecimal(text)));
         if (typed > kMostSize) return std::wstring(L"尺寸 ") + text + L" 不在 0～65535 之间，请重新输入";
         *size = static_cast<std::uint16_t>(typed);
         return {};

@@ -1,13 +1,13 @@
 #include "plugins/nostrel/forms/raft_panel_apply.h"
 
 #include "plugins/nostrel/calc/raft_number_pattern.h"
-#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/forms/raft_panel_edit_check.h"
 #include "plugins/nostrel/forms/raft_panel_settings.h"
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace nostrel {
 
@@ -23,7 +23,7 @@ std::wstring Cut(const std::wstring& text, std::size_t n) {
 // A thickness or depth picked from the drawing: a negative number counts as 0, and 0 is refused
 // with what was picked, the box keeping its own.
 std::optional<std::wstring> PickedSize(const wchar_t* box, const wchar_t* text, std::wstring* said) {
-    const int size = LeadingWhole(text);
+    const int size = sys::ReadTypedWhole(text);
     if (size > 0) return std::to_wstring(size);
     if (said) *said = std::wstring(box) + L" “" + text + L"” 不是大于 0 的数，未填入";
     return std::nullopt;
@@ -72,7 +72,7 @@ std::optional<std::wstring> RewritePickedText(PickTarget target, const wchar_t* 
     case PickTarget::kPitDepth:
         return PickedSize(L"坑深", text, said);
     case PickTarget::kRaftElevation:
-        return std::to_wstring(LeadingWhole(text));
+        return std::to_wstring(sys::ReadTypedWhole(text));
     case PickTarget::kAddBarSpec: {
         const sys::RebarAltSpacingSpec spec = sys::RebarAltSpacingSpec::FromText(text);
         if (!IsValidAltSpec(spec)) return std::nullopt;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cwchar>
 
-#include "plugins/nostrel/common/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
@@ -44,7 +44,7 @@ std::wstring AltSpecText(const sys::RebarAltSpacingSpec& spec) {
 
 // The number cut to a whole number whatever its sign, held to low..high.
 int AbsoluteWhole(const wchar_t* text, int low, int high) {
-    const double whole = std::fabs(std::trunc(LeadingNumber(Trimmed(text).c_str())));
+    const double whole = std::fabs(std::trunc(sys::ReadTypedDecimal(Trimmed(text).c_str())));
     return static_cast<int>(std::clamp(whole, static_cast<double>(low), static_cast<double>(high)));
 }
 
@@ -55,7 +55,7 @@ std::wstring CheckThicknessText(const wchar_t* text) {
 }
 
 std::wstring CheckElevationText(const wchar_t* text) {
-    return std::to_wstring(LeadingWhole(Trimmed(text).c_str()));
+    return std::to_wstring(sys::ReadTypedWhole(Trimmed(text).c_str()));
 }
 
 std::wstring CheckPitDepthText(const wchar_t* text) {
@@ -63,7 +63,7 @@ std::wstring CheckPitDepthText(const wchar_t* text) {
 }
 
 std::wstring CheckPitAngleText(const wchar_t* text) {
-    return std::to_wstring(LeadingWhole(Trimmed(text).c_str(), 20, 90));
+    return std::to_wstring(sys::ReadTypedWhole(Trimmed(text).c_str(), 20, 90));
 }
 
 std::wstring CheckBarPairText(const wchar_t* text) {

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -19,6 +18,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace nostrel {
 
@@ -58,7 +58,7 @@ int ProjectBottomCover() {
 // A slope offset as the pit keeps it: as typed (a number or a formula in h, the pit's depth)
 // when the number at its start is at least the least offset, else `least`.
 std::wstring TypedSlopeOffset(const std::wstring& text, const wchar_t* least) {
-    return LeadingNumber(text.c_str()) >= kLeastOffset ? text : std::wstring(least);
+    return sys::ReadTypedDecimal(text.c_str()) >= kLeastOffset ? text : std::wstring(least);
 }
 
 int LimitedAngle(long n) {
@@ -191,7 +191,7 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
         Answer(value, text);
     } else if (n == L"板厚") {
         // 0 means the thickness of the raft that holds the pit, and so does a thickness below 100.
-        int t = LeadingWhole(v.c_str(), std::numeric_limits<int>::min(), kThicknessMax);
+        int t = sys::ReadTypedWhole(v.c_str(), std::numeric_limits<int>::min(), kThicknessMax);
         if (t < 0) {
             // No thickness is below 0: stored, it would wrap to a slab of 65 m around the pit.
             sys::ShowHostPrompt((L"板厚 " + v + L" 不在 0～65000 之间，请重新输入").c_str());
@@ -202,7 +202,7 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
         Answer(value, t == 0 ? std::wstring(L"按所在板") : std::to_wstring(t));
         InvalidateModel(true);
     } else if (n == L"底保护层") {
-        int c = LeadingWhole(v.c_str(), std::numeric_limits<int>::min(), kMostCover);
+        int c = sys::ReadTypedWhole(v.c_str(), std::numeric_limits<int>::min(), kMostCover);
         if (c < kLeastCover) c = 0;
         bottomCover = static_cast<std::uint8_t>(c);
         wchar_t cover[40] = {};
@@ -218,12 +218,12 @@ bool ZrdCatch::SetProperty(const wchar_t* name, sys::Variant* value) {
         Answer(value, slopeOffset);
         InvalidateModel(true);
     } else if (n == L"坑深") {
-        SetDepth(LeadingWhole(v.c_str()));
+        SetDepth(sys::ReadTypedWhole(v.c_str()));
         Answer(value, std::to_wstring(depth));
         InvalidateModel(true);
     } else if (n == L"起坡角度") {
         const bool all = !v.empty() && v[0] == L'=';
-        SetDefaultAngle(LeadingWhole(v.c_str() + (all ? 1 : 0)), all);
+        SetDefaultAngle(sys::ReadTypedWhole(v.c_str() + (all ? 1 : 0)), all);
         Answer(value, std::to_wstring(slopeAngle));
         InvalidateModel(true);
     } else {
@@ -237,7 +237,7 @@ void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
     const int key = field & 0xFFF;
     if (key == 1002) {
         // The depth and the angles typed over the drawing are read as their rows are.
-        SetDepth(LeadingWhole(text));
+        SetDepth(sys::ReadTypedWhole(text));
         InvalidateModel(true);
         return;
     }
@@ -261,7 +261,7 @@ void ZrdCatch::SetTextField(int field, const wchar_t* text, int) {
             NormaliseOffsets();
         }
     } else {
-        const int angle = LeadingWhole(value.c_str());
+        const int angle = sys::ReadTypedWhole(value.c_str());
         if (all) {
             SetDefaultAngle(angle, true);
         } else {

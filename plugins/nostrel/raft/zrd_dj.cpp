@@ -11,7 +11,6 @@
 #include "plugins/nostrel/common/elevation_text.h"
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/floor_levels.h"
-#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/raft_top_and_outline.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
@@ -26,6 +25,7 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -260,11 +260,11 @@ void ZrdDJ::SetSlopeAngle(int angle) {
 }
 
 void ZrdDJ::SetHeightText(const wchar_t* text) {
-    height = static_cast<std::uint16_t>(LeadingWhole(text, kLeastHeight, kMaxSize));
+    height = static_cast<std::uint16_t>(sys::ReadTypedWhole(text, kLeastHeight, kMaxSize));
 }
 
 void ZrdDJ::SetWidthText(const wchar_t* text) {
-    const int typed = LeadingWhole(text, 0, kMaxSize);
+    const int typed = sys::ReadTypedWhole(text, 0, kMaxSize);
     // With neither a width nor a slope the edge would have no section: the width stays.
     if (typed == 0 && slopeWidth == 0) return;
     width = static_cast<std::uint16_t>(typed);
@@ -275,11 +275,11 @@ void ZrdDJ::SetSlopeWidthText(const wchar_t* text) {
     int value = 0;
     if (text[0] == L'J' || text[0] == L'j') {
         const std::uint16_t previous = slopeWidth;
-        SetSlopeAngle(LeadingWhole(text + 1));
+        SetSlopeAngle(sys::ReadTypedWhole(text + 1));
         value = std::min<int>(slopeWidth, kMaxSize);
         slopeWidth = previous;
     } else {
-        value = LeadingWhole(text, 0, kMaxSize);
+        value = sys::ReadTypedWhole(text, 0, kMaxSize);
     }
     if (value == 0 && width == 0) return;
     slopeWidth = static_cast<std::uint16_t>(value);

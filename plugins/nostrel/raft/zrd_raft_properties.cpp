@@ -9,7 +9,6 @@
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/raft/raft_thickness_text.h"
 #include "plugins/nostrel/raft/spacing_spec_with_count.h"
 #include "plugins/nostrel/raft/spec_pair.h"
@@ -17,6 +16,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace nostrel {
 
@@ -134,7 +134,7 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"编号") {
         number = text;
     } else if (n == L"布筋角度") {
-        barAngle = static_cast<std::int16_t>(LeadingWhole(text.c_str(), 0, 180));
+        barAngle = static_cast<std::int16_t>(sys::ReadTypedWhole(text.c_str(), 0, 180));
         Answer(value, std::to_wstring(barAngle));
     } else if (n == L"板厚(mm)") {
         thickness = static_cast<std::uint16_t>(RaftThicknessFromText(text.c_str()));
@@ -201,7 +201,7 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
         closureFlags = static_cast<std::int16_t>(text == L"交错封边" ? closureFlags | kStaggeredClosure
                                                                      : closureFlags & ~kStaggeredClosure);
     } else if (n == L"放坡宽度") {
-        slopeWidth = static_cast<std::uint16_t>(LeadingWhole(text.c_str(), 0, thickness));
+        slopeWidth = static_cast<std::uint16_t>(sys::ReadTypedWhole(text.c_str(), 0, thickness));
         Answer(value, std::to_wstring(slopeWidth));
     } else if (n == L"类型 ") {
         SetTieType(text.c_str());
@@ -213,7 +213,7 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"起步距") {
         tieStartDistance = text;
     } else if (n == L"扣减高度") {
-        tieHeightDeduction = static_cast<std::uint8_t>(LeadingWhole(text.c_str(), 0, kMostDeduction));
+        tieHeightDeduction = static_cast<std::uint8_t>(sys::ReadTypedWhole(text.c_str(), 0, kMostDeduction));
         Answer(value, std::to_wstring(tieHeightDeduction));
     } else if (n == L"规格 ") {
         ParseChairSpec(text.c_str());
@@ -221,7 +221,7 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
         Answer(value, buffer);
     } else if (n == L"顶宽" || n == L"脚长") {
         // At most the raft's thickness; anything below 110 is the least chair, 100.
-        int size = LeadingWhole(text.c_str(), std::numeric_limits<int>::min(), thickness);
+        int size = sys::ReadTypedWhole(text.c_str(), std::numeric_limits<int>::min(), thickness);
         if (size < kLeastChairSize + 10) size = kLeastChairSize;
         std::uint16_t& field = n == L"顶宽" ? chairTopWidth : chairFootLength;
         field = static_cast<std::uint16_t>(size);
@@ -229,7 +229,8 @@ bool ZrdRaft::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (n == L"起步距 ") {
         chairStartDistance = text;
     } else if (n == L"扣减高度 ") {
-        chairHeightDeduction = static_cast<std::uint8_t>(LeadingWhole(text.c_str(), 0, kMostDeduction));
+        chairHeightDeduction =
+            static_cast<std::uint8_t>(sys::ReadTypedWhole(text.c_str(), 0, kMostDeduction));
         Answer(value, std::to_wstring(chairHeightDeduction));
     } else {
         return false;

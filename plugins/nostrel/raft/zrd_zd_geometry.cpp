@@ -5,7 +5,6 @@
 #include <cwctype>
 
 #include "plugins/nostrel/common/floor_levels.h"
-#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -13,6 +12,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace nostrel {
 
@@ -125,11 +125,11 @@ std::optional<int> ZrdZD::ParseSlopeWidth(const wchar_t* text) const {
     if (text == nullptr) return 0;
     double run = 0.0;
     if (text[0] == L'J' || text[0] == L'j') {
-        const double angle = LeadingNumber(text + 1);
+        const double angle = sys::ReadTypedDecimal(text + 1);
         if (angle == kFlatAngle) return 0;
         run = std::trunc(depth / std::tan(std::max(angle, kMinAngle) * 0.01745329238474369));
     } else {
-        run = std::trunc(LeadingNumber(text));
+        run = std::trunc(sys::ReadTypedDecimal(text));
     }
     if (!(run >= 0.0 && run <= kLargestRun)) return std::nullopt;
     return static_cast<int>(run);
@@ -167,7 +167,7 @@ void ZrdZD::SetTextField(int field, const wchar_t* text, int) {
     case 5:
     case 6: {
         // The side's size whatever its sign, held to 50..60000; no number gives 50.
-        const double side = std::fabs(std::trunc(LeadingNumber(text)));
+        const double side = std::fabs(std::trunc(sys::ReadTypedDecimal(text)));
         (field == 5 ? length : width) =
             static_cast<std::uint16_t>(std::clamp(side, 1.0 * kLeastSide, 1.0 * kMostSide));
         InvalidateModel(true);

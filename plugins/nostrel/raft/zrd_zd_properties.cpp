@@ -11,7 +11,6 @@
 
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/host_access.h"
-#include "plugins/nostrel/common/typed_leading_number.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -20,6 +19,7 @@
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace nostrel {
 
@@ -159,7 +159,7 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
         FormatRebarLayerList(&text, rebarLayers, 1);
         Answer(value, text);
     } else if (n == L"底保护层") {
-        int c = LeadingWhole(v.c_str(), std::numeric_limits<int>::min(), kMostCover);
+        int c = sys::ReadTypedWhole(v.c_str(), std::numeric_limits<int>::min(), kMostCover);
         if (c < kLeastCover) c = 0;
         bottomCover = static_cast<std::uint8_t>(c);
         Answer(value, CoverText(bottomCover));
@@ -168,7 +168,7 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
         Answer(value, number);
     } else if (n == L"旋转角度") {
         // Whole degrees brought into the turn: 450 is 90, -90 is 270, 720 is 360.
-        int a = LeadingWhole(v.c_str());
+        int a = sys::ReadTypedWhole(v.c_str());
         if (a > kTurn) a = (a - 1) % kTurn + 1;
         if (a < 0) a = (a % kTurn + kTurn) % kTurn;
         SetRotation(static_cast<float>(a) * 0.017453292f);
@@ -193,7 +193,7 @@ bool ZrdZD::SetProperty(const wchar_t* name, sys::Variant* value) {
         {
             // The number after its letter C: a grade the byte cannot hold is refused, never
             // wrapped (C300 would be C44).
-            const int grade = v.empty() ? 0 : LeadingWhole(v.c_str() + 1);
+            const int grade = v.empty() ? 0 : sys::ReadTypedWhole(v.c_str() + 1);
             if (grade < 0 || grade > kMostGrade) {
                 sys::ShowHostPrompt((L"砼强度 " + v + L" 不在 C0～C255 之间，请重新输入").c_str());
                 return false;

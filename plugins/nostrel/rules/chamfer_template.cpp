@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/nostrel/common/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace nostrel {
 
@@ -36,7 +36,7 @@ bool GetChamferSketchValue(int id, const ChamferTemplate& c, std::wstring* out) 
 void SetChamferSketchValue(int id, const wchar_t* text, ChamferTemplate& c) {
     if (text == nullptr) return;
     const bool angle = id == 2 && (text[0] == L'J' || text[0] == L'j');
-    const int v = LeadingWhole(angle ? text + 1 : text);
+    const int v = sys::ReadTypedWhole(angle ? text + 1 : text);
     if (v < 0) return;
     switch (id) {
     case 1:

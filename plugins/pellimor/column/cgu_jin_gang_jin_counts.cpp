@@ -12,13 +12,13 @@
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/common/host_access.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/geometry/bar_shape_sketches.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -53,7 +53,7 @@ int NumberAfter(const std::wstring& text, std::size_t p) {
 // 0 (none) refusing the edit. A negative one is refused too, and said: a leg of -400 would fold
 // the stirrup back over itself, and no count is below 0.
 std::int32_t IntegerOf(const wchar_t* field, const wchar_t* text) {
-    const std::int32_t v = LeadingInteger(text);
+    const std::int32_t v = sys::ReadTypedLeadingInt32(text);
     if (v < 0) SayTypedOutOfRange(field, text, L"1～2147483647");
     return v > 0 ? v : 0;
 }

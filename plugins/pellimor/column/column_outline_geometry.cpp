@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace pellimor {
@@ -57,7 +57,7 @@ std::wstring Trimmed(const wchar_t* text) {
 // taken, it would wrap the level it is stored in.
 bool IsElevationText(const wchar_t* text) {
     if (std::wcscmp(text, L"基础") == 0 || std::wcscmp(text, L"顶") == 0) return true;
-    const double metres = LeadingNumber(text);
+    const double metres = sys::ReadTypedDecimal(text);
     if (metres == 0.0 && text[0] != L'0') return false;
     return std::fabs(metres) * 1000.0 < 2147483648.0;
 }

@@ -18,7 +18,6 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/stirrup_spec_suffix.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_metres.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -27,6 +26,7 @@
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -175,9 +175,10 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         // The value as an int: the whole number at the start of a typed text, 0 when there is
         // none. A thickness of 1 or 2 would stand the column on a column or a beam, a negative
         // one mark it as assumed: refused aloud, the row keeping its thickness.
-        const std::int32_t typed =
-            given != nullptr ? LeadingInteger(text)
-                             : static_cast<std::int32_t>(std::clamp(std::trunc(value->ToDouble()), -2147483648.0, 2147483647.0));
+        const std::int32_t typed = given != nullptr
+                                       ? sys::ReadTypedLeadingInt32(text)
+                                       : static_cast<std::int32_t>(std::clamp(std::trunc(value->ToDouble()),
+                                                                              -2147483648.0, 2147483647.0));
         if (typed < 0 || typed == kStandsOnColumnMark || typed == kStandsOnBeamMark) {
             sys::ShowHostPrompt(
                 (std::wstring(kFooting) + L" " + std::to_wstring(typed) + L" 不在 0、3～2147483647 之间，请重新输入").c_str());
@@ -213,7 +214,7 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
                 // A set roof mode goes before the text is looked at.
                 section.SetTop(0, true);
                 if (given == nullptr || !ValidateColumnPropertyText(kTextElevation, text)) return false;
-                section.topOffset = TypedMetresToMillimetres(LeadingNumber(text));
+                section.topOffset = TypedMetresToMillimetres(sys::ReadTypedDecimal(text));
             }
         } else {
             const std::optional<std::int32_t> offset =
@@ -235,7 +236,7 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
                 section.bottomOffset = 0;
             } else {
                 if (given == nullptr || !ValidateColumnPropertyText(kTextElevation, text)) return false;
-                section.bottomOffset = TypedMetresToMillimetres(LeadingNumber(text));
+                section.bottomOffset = TypedMetresToMillimetres(sys::ReadTypedDecimal(text));
             }
         } else {
             const std::optional<std::int32_t> offset = TypedLevelOffset(text, section.bottomOffset, f.bottom);
@@ -255,7 +256,7 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (Is(name, kStirrupCover)) {
         // The whole number at the start of the text; none ("按工程(25)" among them) is 0, the
         // project's cover.
-        section.stirrupCover = LeadingInteger(text);
+        section.stirrupCover = sys::ReadTypedLeadingInt32(text);
         if (section.stirrupCover == 0)
             value->AssignString((L"按工程(" + std::to_wstring(EffectiveStirrupCover()) + L")").c_str());
     } else if (Is(name, kConcrete)) {
@@ -264,7 +265,7 @@ bool CZhuGouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         } else {
             // The whole number from the second character on ("C30" is 30, "Cx" 0, the floor's):
             // a grade the byte cannot hold is refused aloud, never wrapped (C300 would be C44).
-            const std::int32_t grade = text[0] != 0 ? LeadingInteger(text + 1) : 0;
+            const std::int32_t grade = text[0] != 0 ? sys::ReadTypedLeadingInt32(text + 1) : 0;
             if (grade < 0 || grade > kMostGrade) {
                 sys::ShowHostPrompt(
                     (std::wstring(kConcrete) + L" " + text + L" 不在 C0～C255 之间，请重新输入").c_str());

@@ -13,7 +13,6 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -21,6 +20,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 namespace {
@@ -497,7 +497,7 @@ bool CZhuJin_GangJin::ApplyListEdit(int code, const wchar_t* text) {
         // The whole number at the start of the text; 0 (none) changes nothing. A top bend of 1
         // or 65535 would read back as the mechanical or the straight top, and a lower bend of
         // 65535 as none: those are not taken either.
-        const std::int32_t typed = LeadingInteger(text);
+        const std::int32_t typed = sys::ReadTypedLeadingInt32(text);
         const auto take = [&](bool top, std::int32_t& bend) {
             if (typed == 0) return false;
             if (top && (typed == kTopMechanical || typed == kTopStraight)) return false;

@@ -4,11 +4,11 @@
 #include "plugins/pellimor/commands/column_tilt.h"
 #include "plugins/pellimor/commands/czhu_qing_xie_jig.h"
 #include "plugins/pellimor/common/host_access.h"
-#include "plugins/pellimor/common/picked_point.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -39,13 +39,13 @@ void TiltColumn() {
     ColumnTilt tilt;
     sys::PromptPointResult basePick;
     sys::Point2d base;
-    if (AskPickedPoint(*editor, L"选择基点", nullptr, basePick, &base)) {
+    if (sys::AskPickedPoint(*editor, L"选择基点", nullptr, basePick, &base)) {
         // The preview drags the column upright; the stored inclination is written again below.
         MakeUpright(*stored);
         CZhuQingXie_Jig jig(stored, base);
         sys::PromptPointResult tiltPick;
         sys::Point2d point;
-        if (AskPickedPoint(*editor, L"选择倾斜点", &jig, tiltPick, &point))
+        if (sys::AskPickedPoint(*editor, L"选择倾斜点", &jig, tiltPick, &point))
             tilt = ColumnTilt::FromPoints(base, point);
     }
     MakeUpright(*stored);

@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <limits>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -29,12 +29,12 @@ std::optional<std::int32_t> TypedMillimetres(double metres) {
 std::optional<std::int32_t> TypedLevelOffset(const wchar_t* text, std::int32_t present, std::int64_t base) {
     if (text == nullptr) text = L"";
     const wchar_t* bracket = std::wcschr(text, L'(');
-    if (bracket == nullptr) return TypedMillimetres(LeadingNumber(text));
+    if (bracket == nullptr) return TypedMillimetres(sys::ReadTypedDecimal(text));
     const std::optional<std::int32_t> before =
-        TypedMillimetres(LeadingNumber(std::wstring(text, bracket).c_str()));
+        TypedMillimetres(sys::ReadTypedDecimal(std::wstring(text, bracket).c_str()));
     if (!before) return std::nullopt;
     if (*before != present) return before;
-    const std::optional<std::int32_t> level = TypedMillimetres(LeadingNumber(bracket + 1));
+    const std::optional<std::int32_t> level = TypedMillimetres(sys::ReadTypedDecimal(bracket + 1));
     if (!level) return std::nullopt;
     const std::int64_t offset = *level - base;
     if (offset < std::numeric_limits<std::int32_t>::min() ||

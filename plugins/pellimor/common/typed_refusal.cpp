@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -22,7 +22,7 @@ void SayTypedZero(const wchar_t* field, const wchar_t* typed) {
 
 bool TakeLeadingInteger(const wchar_t* field, const wchar_t* text, std::int32_t low, std::int32_t high,
                         std::int32_t* value) {
-    const std::int32_t read = LeadingInteger(text);
+    const std::int32_t read = sys::ReadTypedLeadingInt32(text);
     if (read < low || read > high) {
         SayTypedOutOfRange(field, std::to_wstring(read).c_str(),
                            (std::to_wstring(low) + L"～" + std::to_wstring(high)).c_str());

@@ -13,7 +13,7 @@ void SayTypedOutOfRange(const wchar_t* field, const wchar_t* typed, const wchar_
 // "长度 “abc” 为 0，请重新输入".
 void SayTypedZero(const wchar_t* field, const wchar_t* typed);
 
-// The whole number the text begins with (LeadingInteger) into *value when it lies in
+// The whole number the text begins with (sys::ReadTypedLeadingInt32) into *value when it lies in
 // low..high; else it is said as out of range under `field` and *value stays: false.
 bool TakeLeadingInteger(const wchar_t* field, const wchar_t* text, std::int32_t low, std::int32_t high,
                         std::int32_t* value);

@@ -1,6 +1,7 @@
 #include "plugins/pellimor/detail_editor/bar_answers.h"
 
-#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/starts_with_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 #include <cmath>
 #include <string>
@@ -23,7 +24,7 @@ constexpr double kMostDiameter = 40.0;
 // The decimal at the start of the text, when the text starts with one.
 bool ReadNumber(const wchar_t* text, double& value) {
     if (!StartsWithNumber(text)) return false;
-    value = LeadingNumber(text);
+    value = sys::ReadTypedDecimal(text);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
@@ -15,6 +14,7 @@
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/point_input.h"
 #include "plugins/pellimor/detail_editor/poly_line_tu_y.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -73,7 +73,7 @@ std::wstring OffsetSidePrompt(int distance) {
 }
 
 int TypedOffsetDistance(std::wstring_view text) {
-    return LeadingInteger(std::wstring(text).c_str());
+    return sys::ReadTypedLeadingInt32(std::wstring(text).c_str());
 }
 
 void DrawPolylineShape(sys::QuickDraw* quick) {
@@ -119,7 +119,7 @@ void DrawRectangleShape(sys::QuickDraw* quick) {
             jig.lastCursor = p;
             w = StretchWidth(jig.points[0].point, jig.points[1].point, p);
         } else if (answer == 2) {
-            w = LeadingNumber(typed.c_str());
+            w = sys::ReadTypedDecimal(typed.c_str());
         } else {
             w = jig.stretchLength;
         }
@@ -154,7 +154,7 @@ void DrawReferenceLines(sys::QuickDraw* quick) {
             } else if (answer == 2) {
                 if (!jig.points.empty())
                     jig.points.emplace_back(PointAtTypedLength(jig.points.back().point, jig.lastCursor,
-                                                               LeadingNumber(typed.c_str())));
+                                                               sys::ReadTypedDecimal(typed.c_str())));
             } else {
                 return;
             }

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "tolvek/sys/plugin/digit_runs.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 namespace {
@@ -108,7 +108,7 @@ void GuJin_TuY::ApplyTypedText(std::uint64_t field, const std::wstring& typed) {
     const std::size_t s = static_cast<std::size_t>(i);
     // The whole number at the start of the text. A leg of no length (none typed among them) or
     // of a negative one would leave the stirrup without its direction there: refused, aloud.
-    const std::int32_t wanted = LeadingInteger(typed.c_str());
+    const std::int32_t wanted = sys::ReadTypedLeadingInt32(typed.c_str());
     if (wanted <= 0) {
         SayTypedOutOfRange(L"长度", typed.c_str(), L"1～2147483647");
         return;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -19,7 +19,7 @@ sys::Point2d PointAtTypedLength(const sys::Point2d& last, const sys::Point2d& cu
 }
 
 bool ReadTypedLength(const std::wstring& text, double* length) {
-    const double typed = LeadingNumber(text.c_str());
+    const double typed = sys::ReadTypedDecimal(text.c_str());
     if (typed == 0.0) {
         SayTypedZero(L"长度", text.c_str());
         return false;

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
 #include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
 #include "plugins/pellimor/detail_editor/poly_line_tu_y.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/quick/quick_action.h"
 
 namespace pellimor {
@@ -91,7 +91,8 @@ void JvXing_TuY::MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* 
     // A distance typed at an edge grip: the decimal at the start of the text, 0 for none.
     std::optional<double> typed;
     if (n > 4 && text != nullptr && textLength > 0)
-        typed = std::fabs(LeadingNumber(std::wstring(text, static_cast<std::size_t>(textLength)).c_str()));
+        typed = std::fabs(
+            sys::ReadTypedDecimal(std::wstring(text, static_cast<std::size_t>(textLength)).c_str()));
     DragRecord record(canvas, this);
     if (n <= 4) {
         sys::Point2d& p = corners[static_cast<std::size_t>(n - 1)].point;

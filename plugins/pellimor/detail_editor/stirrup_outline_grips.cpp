@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/zhu_wai_kang_bz.h"
 #include "plugins/pellimor/geometry/arc_measures.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/quick/quick_action.h"
 
 namespace pellimor {
@@ -68,7 +68,7 @@ void GuJin_TuY::MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* t
     // negative one against it), the decimal at the start of the text, 0 for none.
     std::optional<double> typed;
     if (a <= n && text != nullptr && textLength > 0)
-        typed = LeadingNumber(std::wstring(text, static_cast<std::size_t>(textLength)).c_str());
+        typed = sys::ReadTypedDecimal(std::wstring(text, static_cast<std::size_t>(textLength)).c_str());
     if (canvas != nullptr) {
         canvas->BeginRecord();
         canvas->RecordModify(this);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "plugins/pellimor/commands/batch_cap_columns.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 namespace {
@@ -25,7 +25,7 @@ constexpr const wchar_t* kMarkup =
 } // namespace
 
 bool TakeCapCover(const std::wstring& text, int* cover) {
-    const double value = std::trunc(LeadingNumber(text.c_str()));
+    const double value = std::trunc(sys::ReadTypedDecimal(text.c_str()));
     if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) {
         // Cut into an int, a cover past its range would be no number at all.
         SayTypedOutOfRange(L"柱顶保护层", text.c_str(), L"-2147483648～2147483647");

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/rules/column_formulas.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -160,7 +160,7 @@ bool ApplyZjpbtEdit(std::vector<ZjpbtSegmentList>& stacks, std::size_t self, int
     if (b >= stack.size()) return false;
     // The whole number at the start of the text, or after its "=", 0 when there is none.
     const bool toAll = !text.empty() && text[0] == L'=';
-    const std::int64_t n = LeadingInteger(text.c_str() + (toAll ? 1 : 0));
+    const std::int64_t n = sys::ReadTypedLeadingInt32(text.c_str() + (toAll ? 1 : 0));
     auto touch = [&](std::size_t i) {
         if (modified) modified(i);
     };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -23,7 +23,7 @@ sys::Point2d DrawingToMillimetres(const sys::Point2d& p, double scale) {
 }
 
 std::optional<double> DrawingScaleFromText(const std::wstring& text) {
-    const double scale = LeadingNumber(text.substr(0, kScaleTextLength).c_str());
+    const double scale = sys::ReadTypedDecimal(text.substr(0, kScaleTextLength).c_str());
     if (!(scale >= kLowestScale && scale <= kHighestScale)) return std::nullopt;
     return scale;
 }

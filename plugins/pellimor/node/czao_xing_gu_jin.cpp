@@ -12,7 +12,6 @@
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/common/host_access.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
@@ -27,6 +26,7 @@
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 namespace {
@@ -69,7 +69,9 @@ int EditRow(int code) {
 
 // A leg typed into the list: the whole number at the start of the text, 0 when there is none; a
 // graded hoop's range end keeps its sign, which names the side it varies.
-std::int32_t TypedLeg(std::wstring_view text) { return LeadingInteger(std::wstring(text).c_str()); }
+std::int32_t TypedLeg(std::wstring_view text) {
+    return sys::ReadTypedLeadingInt32(std::wstring(text).c_str());
+}
 
 } // namespace
 
@@ -251,7 +253,7 @@ bool CZaoXing_GuJin::ApplyListEdit(int code, const wchar_t* text) {
     // a count past what a door stirrup and the count notation hold would stall the view for
     // minutes. Both refused, aloud.
     constexpr std::int32_t kMostCount = 65535;
-    const std::int32_t n = LeadingInteger(text);
+    const std::int32_t n = sys::ReadTypedLeadingInt32(text);
     if (n == 0) return false;
     if (n < 0 || n > kMostCount) {
         SayTypedOutOfRange(L"根数", std::to_wstring(n).c_str(), L"1～65535");

@@ -11,7 +11,6 @@
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/common/host_access.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "tolvek/sys/db/database.h"
@@ -21,6 +20,7 @@
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 namespace {
@@ -60,7 +60,9 @@ int CzaoXingSpJinEditRow(int code) {
 }
 
 // A length typed into the list: the whole number at the start of the text, 0 when there is none.
-std::int32_t TypedLength(std::wstring_view text) { return LeadingInteger(std::wstring(text).c_str()); }
+std::int32_t TypedLength(std::wstring_view text) {
+    return sys::ReadTypedLeadingInt32(std::wstring(text).c_str());
+}
 
 // m with the sign of the extension it replaces, turned when the typed number is negative.
 std::int32_t SignedLike(std::int32_t extension, std::int32_t v) {

@@ -9,7 +9,6 @@
 #include "plugins/pellimor/common/add_to_current_floor.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/pick_detail_by_name.h"
-#include "plugins/pellimor/common/picked_point.h"
 #include "plugins/pellimor/geometry/arc_measures.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
 #include "plugins/pellimor/node/czao_xing_gou_jian.h"
@@ -25,6 +24,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/plan_points.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -100,13 +100,13 @@ int PlaceNodeCommand(bool byName, const ZaoXingDaYang* detail, const NodeDetailL
         CZXDaYang_Jig preview(node.get());
         sys::PromptPointResult answer;
         sys::Point2d p;
-        if (!AskPickedPoint(*editor, L"指定起点", &preview, answer, &p)) return placed;
+        if (!sys::AskPickedPoint(*editor, L"指定起点", &preview, answer, &p)) return placed;
         preview.AddPoint(p);
         const bool counted = node->UsesBarCounts();
         bool cancelled = false;
         for (;;) {
             // A key asks again; anything but a pick, a typed text too, is a cancel.
-            if (!AskPickedPoint(*editor, L"指定下一点", &preview, answer, &p)) {
+            if (!sys::AskPickedPoint(*editor, L"指定下一点", &preview, answer, &p)) {
                 if (answer.Status() == kKey) continue;
                 cancelled = true;
                 break;
@@ -159,7 +159,7 @@ void JieDianZhuanHu() {
     sys::PromptPointResult answer;
     sys::Point2d middle;
     // Anything but a pick straightens the piece.
-    const bool through = AskPickedPoint(*editor, L"指定弧度", &preview, answer, &middle);
+    const bool through = sys::AskPickedPoint(*editor, L"指定弧度", &preview, answer, &middle);
     const std::optional<double> bulge = NodePieceBulge(path[k].point, through ? &middle : nullptr, path[k + 1].point);
     if (bulge) {
         path[k].bulge = static_cast<float>(*bulge);

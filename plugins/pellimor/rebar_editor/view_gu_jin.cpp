@@ -12,11 +12,11 @@
 #include "plugins/pellimor/columncalc/water_stop_across.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/member_properties.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace pellimor {
@@ -38,8 +38,8 @@ bool IsLengthTag(std::uint64_t tag) {
 // standing on a column (1) or on a beam (2), and its sign is a mark too: such a thickness would
 // change what the column stands on, so it is refused on the prompt line.
 std::optional<std::int32_t> TypedLength(std::uint64_t tag, const std::wstring& text) {
-    const std::int32_t v = LeadingWhole(text.c_str(), std::numeric_limits<std::int32_t>::min(),
-                                        std::numeric_limits<std::int32_t>::max());
+    const std::int32_t v = sys::ReadTypedWhole(text.c_str(), std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max());
     if (tag == kGuJinFoundationThickness && (v < 0 || v == kStandsOnColumn || v == kStandsOnBeam)) {
         SayTypedOutOfRange(L"基础厚度", std::to_wstring(v).c_str(), L"0、3～2147483647");
         return std::nullopt;

@@ -11,11 +11,11 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/rebar_editor/find_foundation_bottom.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -125,8 +125,8 @@ std::optional<std::int32_t> ZhuBarRun::ReadText(int code, const std::wstring& te
     if (!IsRunTextCode(code)) return std::nullopt;
     // The number the text begins with, cut to the millimetre, 0 when there is none; held off
     // the least int, whose length no int holds.
-    const std::int32_t v = LeadingWhole(text.c_str(), -std::numeric_limits<std::int32_t>::max(),
-                                        std::numeric_limits<std::int32_t>::max());
+    const std::int32_t v = sys::ReadTypedWhole(text.c_str(), -std::numeric_limits<std::int32_t>::max(),
+                                               std::numeric_limits<std::int32_t>::max());
     if ((code == kRunBottomHook || code == kRunTopHook) && std::abs(v) > kMostHook) {
         SayTypedOutOfRange(L"弯钩", std::to_wstring(v).c_str(),
                            (std::to_wstring(-kMostHook) + L"～" + std::to_wstring(kMostHook)).c_str());

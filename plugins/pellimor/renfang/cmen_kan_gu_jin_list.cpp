@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/geometry/bar_shape_sketches.h"
 #include "plugins/pellimor/geometry/stirrup_paths.h"
 #include "plugins/pellimor/renfang/cmen_kan_gu_jin.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 namespace {
@@ -79,7 +79,7 @@ bool CMenKan_GuJin::ApplyListEdit(int code, const wchar_t* text) {
     // The whole number at the start of the text; 0 (none) changes nothing. A negative one is
     // refused aloud: the record keeps its lengths unsigned and a count below 0 is none; so is a
     // count beyond the 65535 stations the record can count in the group that grows.
-    const std::int32_t n = LeadingInteger(text);
+    const std::int32_t n = sys::ReadTypedLeadingInt32(text);
     if (n == 0) return false;
     if (n < 0 || (column == 6 && n > kMostStations)) {
         if (column == 1)

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "plugins/pellimor/caps/cap_bar_list_edit.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
 #include "plugins/pellimor/rules/column_formulas.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 
 namespace pellimor {
@@ -74,7 +74,7 @@ bool CMenKan_SpGJ::ApplyListEdit(int code, const wchar_t* text) {
     if ((startLeg != 0 && endLeg != 0) || at == std::wstring_view::npos || at == 0) {
         const bool startRow = index == 0 && startLeg != 0;
         // The whole number at the start of the text.
-        const std::int32_t value = LeadingInteger(text);
+        const std::int32_t value = sys::ReadTypedLeadingInt32(text);
         if (startRow || (index == 1 + (startLeg != 0 ? 1 : 0) && endLeg != 0)) {
             if (!LegInRange(value)) return false;
             std::int32_t& leg = startRow ? startLeg : endLeg;
@@ -98,8 +98,8 @@ bool CMenKan_SpGJ::ApplyListEdit(int code, const wchar_t* text) {
     }
     // A leg added beside the straight length: "3000+200" or "-150+3000".
     // The whole number before the sign, and the signed one from the sign on.
-    const std::int32_t first = LeadingInteger(std::wstring(typed.substr(0, at)).c_str());
-    const std::int32_t second = LeadingInteger(text + at);
+    const std::int32_t first = sys::ReadTypedLeadingInt32(std::wstring(typed.substr(0, at)).c_str());
+    const std::int32_t second = sys::ReadTypedLeadingInt32(text + at);
     const std::int32_t straight = StraightLength();
     if (straight == first && endLeg == 0) {
         if (!LegInRange(second)) return false;

@@ -9,9 +9,9 @@
 
 #include "platform/kernel/codepage.h"
 
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/settings/column_settings_texts.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace pellimor {
@@ -40,13 +40,13 @@ std::wstring Decimal(long long v) { return std::to_wstring(v); }
 
 // A whole-number row's text: its leading base-10 integer, 0 when it begins with no number.
 template <typename Field> bool TakeNumber(const std::wstring& text, Field& field) {
-    field = static_cast<Field>(LeadingInteger(text.c_str()));
+    field = static_cast<Field>(sys::ReadTypedLeadingInt32(text.c_str()));
     return true;
 }
 
 // A lap densification: its choice "不加密" is a spacing of 0.
 bool TakeSpacing(const std::wstring& text, std::int32_t& spacing) {
-    spacing = text == L"不加密" ? 0 : LeadingInteger(text.c_str());
+    spacing = text == L"不加密" ? 0 : sys::ReadTypedLeadingInt32(text.c_str());
     return true;
 }
 
@@ -91,7 +91,7 @@ RowSpec TransparencyRow() {
             {},
             [](const ColumnProjectSettings& s) { return Decimal(s.transparency); },
             [](ColumnProjectSettings& s, const std::wstring& t) {
-                const std::int32_t percent = LeadingInteger(t.c_str());
+                const std::int32_t percent = sys::ReadTypedLeadingInt32(t.c_str());
                 if (percent < 0) return false;
                 s.transparency = static_cast<std::uint32_t>(percent);
                 return true;

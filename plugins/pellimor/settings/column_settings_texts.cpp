@@ -5,7 +5,8 @@
 #include <climits>
 #include <vector>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
+#include "plugins/pellimor/common/starts_with_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 namespace {
@@ -21,13 +22,13 @@ std::int32_t ReverseThreadHookFromText(std::wstring_view text) {
     if (text == L"不使用") return INT32_MAX;
     const std::wstring typed(text);
     if (typed.size() < kWordsBeforeHook + 1 || StartsWithNumber(typed.c_str()))
-        return LeadingInteger(typed.c_str());
-    return LeadingInteger(typed.c_str() + kWordsBeforeHook);
+        return sys::ReadTypedLeadingInt32(typed.c_str());
+    return sys::ReadTypedLeadingInt32(typed.c_str() + kWordsBeforeHook);
 }
 
 std::optional<std::wstring> InnerStirrupModulusFromText(std::wstring_view text) {
     const std::wstring typed(text);
-    if (LeadingInteger(typed.c_str()) == 0) return std::wstring();
+    if (sys::ReadTypedLeadingInt32(typed.c_str()) == 0) return std::wstring();
     std::vector<int> kept;
     for (std::size_t i = 0; i < typed.size();) {
         if (typed[i] < L'0' || typed[i] > L'9') {

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
 bool ReadApplicableBar(std::wstring_view typed, std::uint8_t* letter, std::uint8_t* diameter) {
     const std::wstring after(typed.empty() ? typed : typed.substr(1));
-    const std::int32_t value = LeadingInteger(after.c_str());
+    const std::int32_t value = sys::ReadTypedLeadingInt32(after.c_str());
     if (value < 0 || value > 255) {
         SayTypedOutOfRange(L"适用钢筋", after.c_str(), L"0～255");
         return false;

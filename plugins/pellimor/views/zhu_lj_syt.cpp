@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/common/typed_refusal.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/views/applicable_bar_text.h"
 #include "plugins/pellimor/views/cshi_yi_tu.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/vector_image.h"
 
@@ -251,7 +251,7 @@ bool EditFloorText(ConnectionSchematic& schematic, const std::vector<SchematicFl
     };
     // The whole number at the start of the text, or after its "=", 0 when there is none.
     const bool equals = !typed.empty() && typed[0] == L'=';
-    const std::int32_t value = LeadingInteger(typed.c_str() + (equals ? 1 : 0));
+    const std::int32_t value = sys::ReadTypedLeadingInt32(typed.c_str() + (equals ? 1 : 0));
     for (std::size_t i = 0; i < n; ++i) {
         for (int j = 0; j < 2; ++j) {
             const std::uint64_t t = 10 * i + 5 * static_cast<std::uint64_t>(j);

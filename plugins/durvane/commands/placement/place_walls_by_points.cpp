@@ -8,7 +8,6 @@
 #include "plugins/durvane/commands/placement/cqiang_jig.h"
 #include "plugins/durvane/commands/placement/wall_path_alignment.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/common/picked_point.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
@@ -18,6 +17,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -88,7 +88,7 @@ int HandleWallPointResult(const sys::PromptPointResult& result, CQiang_Jig& jig)
     switch (result.Status()) {
     case kPicked: {
         sys::Point2d p;
-        if (!PickedPoint(result, &p)) return 0;
+        if (!sys::PickedPoint(result, &p)) return 0;
         jig.AddPoint(p);
         return 2;
     }

@@ -8,8 +8,6 @@
 #include "plugins/durvane/commands/placement/cggq_jig.h"
 #include "plugins/durvane/commands/placement/cqiang_hu_jig.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/common/leading_number.h"
-#include "plugins/durvane/common/picked_point.h"
 #include "plugins/durvane/forms/placement_form/create_column_wall.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
@@ -20,11 +18,13 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_parts_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -59,7 +59,7 @@ bool IsDrawingText(sys::CadEntity* item) {
 }
 
 std::optional<int> TypedRadius(const std::wstring& text) {
-    const std::int32_t radius = LeadingInt(text);
+    const std::int32_t radius = sys::ReadImeLeadingInt32(text);
     if (radius == 0) return std::nullopt;
     return radius;
 }
@@ -72,12 +72,12 @@ void CmdDrawColumnWall() {
     // the input.
     sys::PromptPointResult first;
     sys::Point2d at;
-    if (!AskPickedPointPlain(*c.editor, L"指定起始点", first, &at)) return;
+    if (!sys::AskPickedPointPlain(*c.editor, L"指定起始点", first, &at)) return;
     CGGQ_Jig jig;
     jig.points.emplace_back(at, 0.0f);
     for (;;) {
         sys::PromptPointResult next;
-        if (!AskPickedPoint(*c.editor, L"指定下一点", &jig, next, &at)) break;
+        if (!sys::AskPickedPoint(*c.editor, L"指定下一点", &jig, next, &at)) break;
         jig.points.emplace_back(at, 0.0f);
     }
     const std::vector<sys::PolyVertex> outline = ColumnWallOutline(jig.points);
@@ -91,14 +91,14 @@ void CmdDrawCircularColumnWall() {
     c.editor->SetStandardView(0);
     sys::PromptPointResult centreAnswer;
     sys::Point2d centre;
-    if (!AskPickedPointPlain(*c.editor, L"指定圆心", centreAnswer, &centre)) return;
+    if (!sys::AskPickedPointPlain(*c.editor, L"指定圆心", centreAnswer, &centre)) return;
     CGGQ_Jig jig;
     jig.points.emplace_back(centre, 1.0f);
     // A picked point lies on the circle; a typed text is the radius, its leading whole number
     // ("1000,2000" is 1000). A radius of 0 or no number, and any other answer, end the command.
     sys::Point2d second;
     sys::PromptPointResult radiusAnswer;
-    if (!AskPickedPoint(*c.editor, L"指定半径", &jig, radiusAnswer, &second)) {
+    if (!sys::AskPickedPoint(*c.editor, L"指定半径", &jig, radiusAnswer, &second)) {
         if (radiusAnswer.Status() != kTyped) return;
         const std::optional<int> value = TypedRadius(radiusAnswer.TypedText());
         if (!value) return;
@@ -148,7 +148,7 @@ void CmdArcColumnWallEdge() {
         sys::PromptPointResult through;
         sys::Point2d on;
         double bulge = 0.0;
-        if (AskPickedPoint(*c.editor, L"指定弧度", &jig, through, &on))
+        if (sys::AskPickedPoint(*c.editor, L"指定弧度", &jig, through, &on))
             bulge = SnapArcBulge(start.point, on, end.point);
         start.bulge = static_cast<float>(bulge);
         wall->lockHatch.Free();

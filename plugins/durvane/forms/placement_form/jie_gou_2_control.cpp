@@ -4,7 +4,6 @@
 
 #include "platform/windows.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/common/leading_number.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
 #include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
 #include "plugins/durvane/secondarywall/erci_template_file.h"
@@ -13,6 +12,7 @@
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -125,7 +125,7 @@ void JieGou_2_Control::OnWidthEdited(ui::Control*, void*) {
     // The trimmed text stays as typed when its leading whole number is a width; 0, no number,
     // or a negative width (the wall would turn inside out) put "200" back, without a word.
     const std::wstring trimmed = TrimSpaces(ShownText(widthBox, kNameBoxChars + 1));
-    storedWidth = LeadingInt(trimmed) > 0 ? trimmed : std::wstring(kDefaultWidth);
+    storedWidth = sys::ReadImeLeadingInt32(trimmed) > 0 ? trimmed : std::wstring(kDefaultWidth);
     widthBox.SetText(storedWidth.c_str());
 }
 

@@ -10,8 +10,6 @@
 #include "platform/windows.h"
 #include "plugins/durvane/commands/placement/cqiang_dong_jig.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/common/leading_number.h"
-#include "plugins/durvane/common/picked_point.h"
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_property_keys.h"
@@ -25,9 +23,11 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -145,7 +145,7 @@ void QiangDong_Control::OnEditFinished(ui::Control* sender, void*) {
         const bool height = sender == &heightBox;
         auto& box = *static_cast<ui::TextBox*>(sender);
         const std::wstring text = Trimmed(ShownText(box, 50));
-        const std::int32_t n = LeadingInt(text);
+        const std::int32_t n = sys::ReadImeLeadingInt32(text);
         const bool kept = height ? n > 0 : n != 0 || IsZeroSill(text);
         show(box, kept ? text : std::wstring(height ? kHeightDefault : kSillDefault));
     } else if (sender == &barsBox) {
@@ -184,11 +184,11 @@ void CmdPlaceQiangDong() {
     CQiangDong_Jig jig;
     sys::PromptPointResult first;
     sys::Point2d start;
-    if (!AskPickedPoint(*editor, L"选择洞口起点", &jig, first, &start)) return;
+    if (!sys::AskPickedPoint(*editor, L"选择洞口起点", &jig, first, &start)) return;
     jig.points.push_back(start);
     sys::PromptPointResult second;
     sys::Point2d end;
-    const bool ended = AskPickedPoint(*editor, L"选择洞口终点", &jig, second, &end);
+    const bool ended = sys::AskPickedPoint(*editor, L"选择洞口终点", &jig, second, &end);
     jig.points.pop_back();
     if (!ended) return;
     jig.points = {start, end};
@@ -201,8 +201,8 @@ void CmdPlaceQiangDong() {
     // The boxes as they show, also a text typed and not yet left: their leading whole numbers.
     // A height below 0 cuts nothing: the opening would be inside out.
     const OpeningTexts texts = ReadOpeningTexts();
-    const std::int32_t height = LeadingInt(texts.height);
-    const std::int32_t sill = LeadingInt(texts.sill);
+    const std::int32_t height = sys::ReadImeLeadingInt32(texts.height);
+    const std::int32_t sill = sys::ReadImeLeadingInt32(texts.sill);
     if (height < 0) return;
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;

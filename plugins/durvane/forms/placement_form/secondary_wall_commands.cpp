@@ -12,8 +12,6 @@
 #include "plugins/durvane/commands/placement/place_walls_by_points.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/common/leading_number.h"
-#include "plugins/durvane/common/picked_point.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/forms/placement_form/column_wall_commands.h"
 #include "plugins/durvane/forms/placement_form/form_fields.h"
@@ -21,11 +19,11 @@
 #include "plugins/durvane/forms/placement_form/jie_gou_2_control.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/secondarywall/erci_template_file.h"
-#include "plugins/durvane/wall/secondary_wall_templates.h"
-#include "tolvek/sys/app/application.h"
 #include "plugins/durvane/wall/field_texts.h"
+#include "plugins/durvane/wall/secondary_wall_templates.h"
 #include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "plugins/durvane/wall/structural_wall_naming.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -34,8 +32,10 @@
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/answered_plan_point.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace durvane {
 
@@ -117,11 +117,11 @@ bool ReadOpeningSize(const std::wstring& text, std::int32_t& sill, std::int32_t&
     static const std::wregex pair(L"(\\d+)[+,](\\d+)");
     std::wsmatch m;
     if (std::regex_search(text, m, pair)) {
-        sill = LeadingInt(m[1].str());
-        height = LeadingInt(m[2].str());
+        sill = sys::ReadImeLeadingInt32(m[1].str());
+        height = sys::ReadImeLeadingInt32(m[2].str());
         return true;
     }
-    const std::int32_t typed = LeadingInt(text);
+    const std::int32_t typed = sys::ReadImeLeadingInt32(text);
     if (typed <= 0) return false;
     height = typed;
     return true;
@@ -144,11 +144,11 @@ void CmdDrawSecondaryWall() {
     editor->SetStandardView(0);
     sys::PromptPointResult first;
     sys::Point2d start;
-    if (!AskPickedPointPlain(*editor, L"指定起点", first, &start)) return;
+    if (!sys::AskPickedPointPlain(*editor, L"指定起点", first, &start)) return;
     const GroupTexts texts = ReadGroup();
     // The box as it shows, also a width typed and not yet confirmed: its leading whole number.
     // A width of 0 or below makes no wall: it would have no body, or one turned inside out.
-    const std::int32_t width = LeadingInt(texts.width);
+    const std::int32_t width = sys::ReadImeLeadingInt32(texts.width);
     if (width <= 0) return;
     CQiang_Jig jig(width, false);
     jig.AddPoint(start);
@@ -263,7 +263,8 @@ void CmdArcSecondaryWall() {
         sys::PromptPointResult through;
         sys::Point2d on;
         double bulge = 0.0;
-        if (AskPickedPoint(*editor, L"指定弧度", &jig, through, &on)) bulge = SnapArcBulge(start.point, on, end.point);
+        if (sys::AskPickedPoint(*editor, L"指定弧度", &jig, through, &on))
+            bulge = SnapArcBulge(start.point, on, end.point);
         // The bar items stay where they were against the wall's corners.
         ErCiCGGQiangGj::ItemAnchors anchors;
         wall->SaveItemAnchors(anchors);

@@ -5,8 +5,8 @@
 #include <regex>
 
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -16,14 +16,14 @@ bool TypedMainBarEnd(const std::wstring& text, const sys::Point2d& cursor, sys::
     static const std::wregex kBehindAhead(L"(\\d+),(\\d+)");
     std::wsmatch parts;
     if (std::regex_match(text, parts, kBehindAhead)) {
-        const std::int32_t behind = LeadingInteger(parts[1].str().c_str());
-        const std::int32_t ahead = LeadingInteger(parts[2].str().c_str());
+        const std::int32_t behind = sys::ReadTypedLeadingInt32(parts[1].str().c_str());
+        const std::int32_t ahead = sys::ReadTypedLeadingInt32(parts[2].str().c_str());
         if (behind == 0 || ahead == 1) return false;
         end = start + u * ahead;
         start = start - u * behind;
         return true;
     }
-    const std::int32_t length = LeadingInteger(text.c_str());
+    const std::int32_t length = sys::ReadTypedLeadingInt32(text.c_str());
     if (length == 0) return false;
     end = start + u * length;
     return true;

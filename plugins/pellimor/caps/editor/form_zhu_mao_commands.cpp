@@ -14,8 +14,8 @@
 #include "plugins/pellimor/caps/editor/zhu_mao_bar_shape.h"
 #include "plugins/pellimor/caps/editor/zhu_mao_ce_shi_fu_shi_shape.h"
 #include "plugins/pellimor/column/zhu_mao_zu_jian.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/rules/column_formulas.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/quick/quick_action.h"
 
 namespace pellimor {
@@ -248,7 +248,7 @@ void Form_ZhuMao::MainBarCommand(sys::QuickDraw* quick) {
         typed.clear();
         answer = canvas->GetPointWithJig(L"指定布置终点", &jig, &a, &typed);
         if (answer != 2) break;
-        const std::int32_t length = LeadingInteger(typed.c_str());
+        const std::int32_t length = sys::ReadTypedLeadingInt32(typed.c_str());
         if (length == 0) continue;
         a = r + (jig.Cursor() - r).Normalized() * length;
         break;

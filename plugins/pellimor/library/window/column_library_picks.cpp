@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "plugins/pellimor/common/picked_point.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/library/drawing_scale.h"
 #include "plugins/pellimor/library/window/form_bi_li.h"
@@ -13,6 +12,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -106,12 +106,12 @@ void EncloseDetailCommand() {
 
     sys::PromptPointResult point;
     sys::Point3d p;
-    bool corner = AskPickedPointPlain(*editor, L"指定柱大样外框起点", point, &p);
+    bool corner = sys::AskPickedPointPlain(*editor, L"指定柱大样外框起点", point, &p);
     while (corner) {
         state.outlinePoints.emplace_back(p.x, p.y);
         // Each further corner is asked with a rubber line from the last one.
         const sys::Point3d last = p;
-        if (!AskPickedPointFrom(*editor, L"指定柱大样外框起点", &last, point, &p)) break;
+        if (!sys::AskPickedPointFrom(*editor, L"指定柱大样外框起点", &last, point, &p)) break;
         const sys::Point2d& first = state.outlinePoints.front();
         const double dx = p.x - first.x, dy = p.y - first.y;
         corner = dx * dx + dy * dy >= kClosingDistanceSquared;

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "platform/windows.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/control/event_args.h"
 #include "tolvek/ui/control/event_handler.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -58,7 +58,7 @@ void Form_BiLi::OnLoad() {
 double Form_BiLi::ReadLength() {
     // The number the text begins with, 0 when there is none: the scale command keeps its scale
     // for a length that gives none it takes.
-    DisplayLength = LeadingNumber(ui::TextBoxText(lengthText, kLengthCapacity).c_str());
+    DisplayLength = sys::ReadTypedDecimal(ui::TextBoxText(lengthText, kLengthCapacity).c_str());
     return DisplayLength;
 }
 

@@ -11,7 +11,6 @@
 #include "plugins/pellimor/common/building_box.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/stirrup_spec_suffix.h"
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/detail/bian_kuang_base.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail/data_list_ex.h"
@@ -35,6 +34,7 @@
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 namespace {
@@ -62,7 +62,7 @@ std::wstring ListTextOf(const DataBase_DaYang* entry) {
 // A group's elevation typed into the "修改标高" dialog: metres rounded to the millimetre, held to
 // what the record keeps; 0 from a text that does not start with "0" is the group's end.
 std::int32_t GroupElevation(const std::wstring& text, std::int32_t endValue) {
-    const double mm = std::round(LeadingNumber(text.c_str()) * 1000.0);
+    const double mm = std::round(sys::ReadTypedDecimal(text.c_str()) * 1000.0);
     if (mm == 0.0 && (text.empty() || text[0] != L'0')) return endValue;
     return static_cast<std::int32_t>(std::clamp(mm, -2147483648.0, 2147483647.0));
 }

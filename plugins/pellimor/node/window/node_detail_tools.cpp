@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "plugins/pellimor/common/typed_leading_number.h"
 #include "plugins/pellimor/detail/data_base_da_yang.h"
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
 #include "plugins/pellimor/node/zao_xing_da_yang.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 
@@ -76,7 +76,7 @@ void OnPathOffsetChanged(Form_DaYang& form, const ui::ToolBar::TextChangedArgs& 
     box->GetText(text, kOffsetTextCapacity);
     // The whole number at the start of the text, 0 for none; -1 gives the box its previous text
     // back and changes nothing.
-    const int v = LeadingInteger(text);
+    const int v = sys::ReadTypedLeadingInt32(text);
     if (v == -1) {
         box->SetText(event.previous != nullptr ? event.previous : L"");
         return;

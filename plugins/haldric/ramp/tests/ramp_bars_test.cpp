@@ -350,7 +350,8 @@ TEST(RampBarSet, ABarRisingAlongAnArcClimbsEvenlyToItsEnd) {
     EXPECT_EQ(tube[first].z, 0);
     EXPECT_EQ(tube[last].z, 100);
     const double rise = 100.0 / static_cast<double>(last - first);
-    for (std::size_t i = first + 1; i <= last; ++i) EXPECT_NEAR(tube[i].z - tube[i - 1].z, rise, 1e-9) << i;
+    for (std::size_t i = first + 1; i <= last; ++i)
+        EXPECT_NEAR(tube[i].z - tube[i - 1].z, rise, 1e-9) << i;
 }
 
 } // namespace

@@ -207,7 +207,9 @@ void DrawRunChain(Render* r, const LT_ZZ& assembly, const Point2d& o, int d, boo
     double x = o.x;
     auto segment = [&](double length, std::uint32_t key, const std::wstring& format, int colour) {
         const double next = x + d * length;
-        if (length > 0.0) DrawDetailDimension(r, key, {x, y}, {next, y}, format, colour, kTextHeight);
+        // A negative length is drawn backwards, so a depth typed below zero stays in view
+        // to be typed again; the dimension draws nothing where the points coincide.
+        DrawDetailDimension(r, key, {x, y}, {next, y}, format, colour, kTextHeight);
         x = next;
     };
     if (const auto* et = dynamic_cast<const MirvaleData_ET*>(&f)) {
@@ -232,7 +234,7 @@ void DrawPartnerChain(Render* r, const CShape_LT_Duan& partner, double y) {
     double x = partner.position.x + a.flight->TotalLength();
     for (double length : {static_cast<double>(a.beams[0].width), static_cast<double>(a.platform.width),
                           static_cast<double>(a.beams[2].width)}) {
-        if (length > 0.0) DrawDetailDimension(r, 0, {x, y}, {x + length, y}, L"", kMeasuredColour, kTextHeight);
+        DrawDetailDimension(r, 0, {x, y}, {x + length, y}, L"", kMeasuredColour, kTextHeight);
         x += length;
     }
 }

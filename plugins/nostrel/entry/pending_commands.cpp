@@ -15,7 +15,10 @@
 namespace nostrel {
 
 void ShowRaftForm() {
-    if (sys::Editor* editor = sys::OpenEditor()) editor->ShowPanel(&ModuleRaftForm());
+    // The panel is made on the first click even with no project open, so its settings are
+    // there when a project opens.
+    RaftForm& form = ModuleRaftForm();
+    if (sys::Editor* editor = sys::OpenEditor()) editor->ShowPanel(&form);
 }
 void CmdRaftSolid() {
     RaftSolidCommand();

@@ -803,6 +803,8 @@ RaftForm& ModuleRaftForm() {
     return *FormSlot();
 }
 
+RaftForm* MadeRaftForm() { return FormSlot().get(); }
+
 HWND ModuleRaftFormWindow() { return FormSlot() ? FormSlot()->Hwnd() : nullptr; }
 
 bool RaftFormVisible() {

@@ -177,6 +177,8 @@ private:
 
 // The module's one panel, made on first use; its window while it is shown.
 RaftForm& ModuleRaftForm();
+// The panel when it has been made, else null.
+RaftForm* MadeRaftForm();
 HWND ModuleRaftFormWindow();
 // Whether the panel is shown: the drawing commands do nothing otherwise.
 bool RaftFormVisible();

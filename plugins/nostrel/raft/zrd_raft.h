@@ -204,6 +204,10 @@ public:
     // The grade choices of the pane, the floor's default first.
     std::wstring GradeChoices() const;
     bool IsUClosure() const { return (closureFlags & kStaggeredClosure) == 0; }
+    // Whether the raft carries the edge bars of the parameter code: the side bars for code 10
+    // (a count given); any other code asks for the U-bars, which an overlapping clipped raft
+    // or a staggered closure has none of.
+    bool HasEdgeBars(int code) const;
     // The end length of top and bottom bars at the slab edge for bars of diameter d.
     void ClosureEndLength(int* length, int d, int deduction) const;
     // The calculation's end legs for a bar of diameter d: at the slab edge (the closure's end

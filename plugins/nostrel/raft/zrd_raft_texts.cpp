@@ -102,6 +102,11 @@ void ZrdRaft::ParseGrade(const wchar_t* text) {
     gradeAndTiePattern = static_cast<std::uint8_t>((gradeAndTiePattern & kStaggeredTies) | grade);
 }
 
+bool ZrdRaft::HasEdgeBars(int code) const {
+    if (code == 10) return sideBars.count > 0;
+    return IsUClosure() && !ClipsOverlap() && uBars.word > 0;
+}
+
 void ZrdRaft::ClosureEndLength(int* length, int d, int deduction) const {
     if (IsUClosure()) {
         *length = Evaluate(endHook, d);

@@ -332,5 +332,27 @@ TEST(RampBarSet, EachBarIsATubeWithItsLegsAndItsArcsCutIntoPieces) {
     EXPECT_TRUE(tieSink.CallsOf("DrawTube").empty());
 }
 
+TEST(RampBarSet, ABarRisingAlongAnArcClimbsEvenlyToItsEnd) {
+    CPDB_GangJin set = Along({{0, 3000, 0}, {0, 3000, 200}});
+    set.bars.resize(1);
+    // A half circle rising 100: every piece rises 100 / pieces, the last one too, so the
+    // bar meets its end point without a step.
+    set.bars[0][0].z = 0;
+    set.bars[0][1].z = 100;
+    set.bars[0][0].vertex.bulge = 1.0f;
+    TubeSink sink;
+    set.WorldDraw(&sink, 0);
+    ASSERT_EQ(sink.tubes.size(), 1u);
+    const auto& tube = sink.tubes[0];
+    ASSERT_GT(tube.size(), 10u);
+    // The leg ends first and last; the arc from tube[1] (z 0) to tube[size - 2] (z 100).
+    const std::size_t first = 1, last = tube.size() - 2;
+    EXPECT_EQ(tube[first].z, 0);
+    EXPECT_EQ(tube[last].z, 100);
+    const double rise = 100.0 / static_cast<double>(last - first);
+    for (std::size_t i = first + 1; i <= last; ++i)
+        EXPECT_NEAR(tube[i].z - tube[i - 1].z, rise, 1e-9) << i;
+}
+
 } // namespace
 } // namespace haldric

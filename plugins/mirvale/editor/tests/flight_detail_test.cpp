@@ -122,6 +122,16 @@ TEST_F(FlightDetail, TheRiserDimensionCalloutAndLevelsAreDrawnUnderTheirKeys) {
     EXPECT_EQ(second.Find(Key(5))->text, L"133.3x12=1600") << "both risers 0: 11 treads, 12 risers";
 }
 
+TEST_F(FlightDetail, APlatformDepthBelowZeroIsStillDrawnUnderItsKey) {
+    db().stair->assemblies[0].platform.width = 1200;
+    db().stair->assemblies[1].platform.width = -300;
+    Reload();
+    const TaggedSink last = Draw(1);
+    const TaggedSink::Keyed* depth = last.Find(Key(8));
+    ASSERT_NE(depth, nullptr) << "drawn backwards, its text can be typed again";
+    EXPECT_EQ(depth->text, L"300") << "the measured distance";
+}
+
 // The heights of the long horizontal strokes: the run chain, the landings' lines.
 std::vector<double> LongLevels(const TaggedSink& sink) {
     std::vector<double> ys;

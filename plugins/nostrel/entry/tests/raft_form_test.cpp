@@ -10,7 +10,9 @@
 
 #include "plugins/nostrel/calc/tests/storing_database.h"
 
+#include "plugins/nostrel/entry/pending_commands.h"
 #include "plugins/nostrel/entry/raft_form.h"
+#include "tolvek/sys/plugin/host_document.h"
 #include "platform/dialogs/message_box.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
@@ -448,6 +450,17 @@ TEST(RaftForm, TheFullEditionsAddedBarPageHasItsRowsAndChecksTheirTexts) {
 
     RaftForm m001(true);
     for (int row = 0; row < RaftForm::kAddBarRowCount; ++row) EXPECT_FALSE(m001.HasRow(RaftForm::kAddBarPage, row));
+}
+
+TEST(RaftForm, TheRibbonButtonMakesThePanelWithNoProjectOpen) {
+    ASSERT_EQ(sys::OpenDocument(), nullptr);
+    DeleteModuleRaftForm();
+    ShowRaftForm();
+    RaftForm* made = MadeRaftForm();
+    EXPECT_NE(made, nullptr) << "the first click makes the panel, though nothing is shown";
+    ShowRaftForm();
+    EXPECT_EQ(MadeRaftForm(), made) << "a second click keeps the same panel";
+    DeleteModuleRaftForm();
 }
 
 } // namespace

@@ -128,5 +128,29 @@ TEST(RaftTexts, TheStaggeredClosureEndLength) {
     EXPECT_EQ(length, 150) << "a U closure takes its end hook";
 }
 
+TEST(RaftTexts, EdgeBarsAreTheSideBarsForCode10AndTheUBarsOtherwise) {
+    struct Case {
+        const wchar_t* sideBars;
+        const wchar_t* uBars;
+        bool uClosure, clipped;
+        int code;
+        bool has;
+    };
+    const Case cases[] = {
+        {L"3C8", L"", false, false, 10, true},       {L"", L"C8@100", true, false, 10, false},
+        {L"", L"C8@100", true, false, 11, true},     {L"", L"C8@100", true, false, 0, true},
+        {L"", L"C8@100", false, false, 11, false},   {L"", L"C8@100", true, true, 11, false},
+        {L"3C8", L"", true, false, 11, false},       {L"3C8", L"C8@100", false, true, 10, true},
+    };
+    for (const Case& c : cases) {
+        ZrdRaft raft;
+        raft.sideBars = sys::RebarCountSpec::FromText(c.sideBars);
+        raft.uBars = sys::RebarSpacingSpec::FromText(c.uBars);
+        raft.closureFlags = c.uClosure ? 0 : ZrdRaft::kStaggeredClosure;
+        raft.flags = c.clipped ? ZrdRaft::kClipOverlap : 0;
+        EXPECT_EQ(raft.HasEdgeBars(c.code), c.has) << c.sideBars << " " << c.uBars << " code " << c.code;
+    }
+}
+
 } // namespace
 } // namespace nostrel

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/foundation/rotation_row.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace korvath {
@@ -47,57 +48,6 @@ TEST(ZrdFootEdits, CoverRotationGradeAndSize) {
             << c.text;
     }
 
-    // A turn at most: -90 and 720 are refused and the footing keeps its 40 degrees (stored as
-    // the single-precision 0.017453292 x 40 = 0.69813168 rad and shown whole, not as 39).
-    host.app.prompts.clear();
-    EXPECT_EQ(Apply(foot, L"旋转角度", L"40"), L"40");
-    EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 0.69813168F);
-    EXPECT_EQ(Apply(foot, L"旋转角度", L"-90"), L"(refused)");
-    EXPECT_EQ(Apply(foot, L"旋转角度", L"720"), L"(refused)");
-    EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 0.69813168F);
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"旋转角度 -90 不在 0～360 之间，请重新输入",
-                                                           L"旋转角度 720 不在 0～360 之间，请重新输入"}));
-    // 270 degrees: 0.017453292 x 270 in single precision.
-    EXPECT_EQ(Apply(foot, L"旋转角度", L"270"), L"270");
-    EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 4.71238899F);
-
-    EXPECT_EQ(Apply(foot, L"砼强度", L"C35"), L"C35");
-    EXPECT_EQ(foot.lockAndGrade, 70);
-    EXPECT_EQ(Apply(foot, L"砼强度", L"默认[C30]"), L"默认[C30]");
-    EXPECT_EQ(foot.lockAndGrade, 0);
-    // A grade is kept in seven bits: C200 and a text with no number after its letter are refused
-    // on the prompt line, the footing keeping C35, never put back on the floor's.
-    EXPECT_EQ(Apply(foot, L"砼强度", L"C35"), L"C35");
-    host.app.prompts.clear();
-    EXPECT_EQ(Apply(foot, L"砼强度", L"C200"), L"(refused)");
-    EXPECT_EQ(Apply(foot, L"砼强度", L"Cabc"), L"(refused)");
-    EXPECT_EQ(foot.lockAndGrade, 70);
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"砼强度 200 不在 0～127 之间，请重新输入",
-                                                           L"砼强度 “abc” 不是数，请输入 0～127 之间的数"}));
-    EXPECT_EQ(Apply(foot, L"砼强度", L"默认[C30]"), L"默认[C30]");
-
-    // A text that is no size, or a side outside 200 to 100000, keeps the sizes, is not
-    // reported as applied and is said on the prompt line with the field, the text and the
-    // range; a side is never raised to 200 in silence.
-    const struct {
-        const wchar_t* typed;
-        const wchar_t* said;
-    } refused[] = {
-        {L"2000x1600", L"尺寸只接受 长x宽x高（毫米，长宽高各为 200～100000 的整数）：“2000x1600”不能采用，仍为 1400x1400x300"},
-        {L"150x1600x100", L"尺寸 150 不在 200～100000 之间，请重新输入"},
-        {L"2000x1600x999999", L"尺寸 999999 不在 200～100000 之间，请重新输入"},
-    };
-    for (const auto& c : refused) {
-        host.app.prompts.clear();
-        EXPECT_EQ(Apply(foot, L"尺寸", c.typed), L"(refused)") << c.typed;
-        EXPECT_EQ(foot.params.SizeText(), L"1400x1400x300") << c.typed;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
-    }
-    host.app.prompts.clear();
-    EXPECT_EQ(Apply(foot, L"尺寸", L"2000x1600x500"), L"2000x1600x500");
-    EXPECT_EQ(Apply(foot, L"尺寸", L"２０００ｘ２００ｘ５００"), L"2000x200x500");
-    EXPECT_TRUE(host.app.prompts.empty());
-
     EXPECT_EQ(Apply(foot, L"X向", L"无"), L"");
     EXPECT_TRUE(foot.params.barsX.spec.IsEmpty());
     EXPECT_EQ(Apply(foot, L"筏板底筋", L"断开"), L"断开");
@@ -108,6 +58,68 @@ TEST(ZrdFootEdits, CoverRotationGradeAndSize) {
     EXPECT_EQ(Apply(foot, L"编号", L"J-9"), L"(refused)");
     foot.SetTextField(1, L"J-9", 0);
     EXPECT_EQ(foot.params.name, L"J-9") << "a name typed in place applies to a locked footing too";
+}
+
+// 尺寸, 旋转角度 and 砼强度 as the rows read what is typed, without a word: the sizes are the
+// text's runs of digits, the first three raised to 200 and none capped; the rotation the whole
+// degrees at the front of the text brought into 0..360 by whole turns; the grade the whole part
+// of the number after the first character, refused only where the byte holding grade x 2 and
+// the lock bit would wrap.
+TEST(ZrdFootEdits, TypedSizeRotationAndGradeAreReadAsTheRowsReadThem) {
+    testing::HostFixture host;
+    host.document.covers[0] = 40;
+    struct Case {
+        const wchar_t* row;
+        const wchar_t* typed;
+        const wchar_t* shown; // "(refused)" when not taken
+        const wchar_t* said;  // empty: nothing said
+    };
+    const Case cases[] = {
+        // A stepped footing: 长x宽x高+高.
+        {L"尺寸", L"2000x1600x500+300", L"2000x1600x500+300", L""},
+        {L"尺寸", L"150x1600x100", L"200x1600x200+300", L""},
+        {L"尺寸", L"2000x1600x999999", L"2000x1600x999999+300", L""},
+        {L"尺寸", L"2000x1600", L"2000x1600x999999+300", L""},
+        {L"尺寸", L"abc", L"2000x1600x999999+300", L""},
+        {L"尺寸", L"1200 800 400", L"1200x800x400+300", L""},
+        {L"尺寸", L"1200*800*400+0", L"1200x800x400+0", L""},
+        // -90 is 270; 720 is 360 (two turns off, one put back: the row stops at 360).
+        {L"旋转角度", L"-90", L"270", L""},
+        {L"旋转角度", L"720", L"360", L""},
+        {L"旋转角度", L"400", L"40", L""},
+        {L"旋转角度", L"45度", L"45", L""},
+        {L"旋转角度", L"89.9", L"89", L""},
+        {L"旋转角度", L"abc", L"0", L""},
+        {L"砼强度", L"C35", L"C35", L""},
+        {L"砼强度", L"C40.8", L"C40", L""},
+        // No grade letter: the number after the first character, 5.
+        {L"砼强度", L"35", L"C5", L""},
+        // No number after the letter: grade 0, the floor's.
+        {L"砼强度", L"Cabc", L"默认[C30]", L""},
+        {L"砼强度", L"C127", L"C127", L""},
+        // 200 x 2 does not fit the byte: 144 would read back as C72.
+        {L"砼强度", L"C200", L"(refused)", L"砼强度 200 不在 0～127 之间，请重新输入"},
+        {L"砼强度", L"C-5", L"(refused)", L"砼强度 -5 不在 0～127 之间，请重新输入"},
+    };
+    ZrdFoot foot(FootingParams::ForKind(FootingBlock::kStepped));
+    foot.params.tiers[1].height = 300;
+    for (const Case& c : cases) {
+        host.app.prompts.clear();
+        const std::wstring before = c.row == std::wstring(L"砼强度") ? foot.ConcreteGradeText() : L"";
+        const std::wstring shown = Apply(foot, c.row, c.typed);
+        EXPECT_EQ(shown, c.shown) << c.row << " " << c.typed;
+        if (c.row == std::wstring(L"尺寸")) EXPECT_EQ(foot.params.SizeText(), c.shown) << c.typed;
+        if (c.row == std::wstring(L"旋转角度"))
+            EXPECT_EQ(std::to_wstring(RotationRowDegrees(foot.params.rotation)), c.shown) << c.typed;
+        if (c.row == std::wstring(L"砼强度"))
+            EXPECT_EQ(foot.ConcreteGradeText(), shown == L"(refused)" ? before : shown) << c.typed;
+        EXPECT_EQ(host.app.prompts, std::wstring(c.said).empty() ? std::vector<std::wstring>{}
+                                                                  : std::vector<std::wstring>{c.said})
+            << c.row << " " << c.typed;
+    }
+    // -90: 270 degrees stored as the single-precision 0.017453292 x 270 = 4.71238899 rad.
+    Apply(foot, L"旋转角度", L"-90");
+    EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 4.71238899F);
 }
 
 TEST(ZrdFootEdits, InPlaceSecondTierAndSides) {

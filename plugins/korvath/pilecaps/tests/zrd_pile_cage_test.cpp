@@ -341,15 +341,16 @@ TEST(ZrdPileCageEdits, SizeBarsPlaceAndGrade) {
     EXPECT_EQ(ZrdPileCageApply(cage, L"位置", L"在外"), L"在外");
     EXPECT_FALSE(cage.params.IsInside());
     EXPECT_EQ(ZrdPileCageApply(cage, L"砼强度", L"35"), L"C5") << "the number after the first character";
-    // A grade that seven bits cannot hold, or no number after the letter, is refused aloud.
+    // A grade that seven bits cannot hold is refused aloud (400 in the byte would read back as
+    // C72); no number after the letter is grade 0, the floor's, without a word.
     host.app.prompts.clear();
     ZrdPileCageApply(cage, L"砼强度", L"C200", &applied);
     EXPECT_FALSE(applied);
-    ZrdPileCageApply(cage, L"砼强度", L"Cx", &applied);
-    EXPECT_FALSE(applied);
     EXPECT_EQ(cage.lockAndGrade, 5 << 1);
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"砼强度 200 不在 0～127 之间，请重新输入",
-                                                           L"砼强度 “x” 不是数，请输入 0～127 之间的数"}));
+    EXPECT_EQ(ZrdPileCageApply(cage, L"砼强度", L"Cx", &applied), L"默认[C30]");
+    EXPECT_TRUE(applied);
+    EXPECT_EQ(cage.lockAndGrade, 0);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"砼强度 200 不在 0～127 之间，请重新输入"}));
 }
 
 TEST(ZrdPileCageJig, CornersInsertionPointAndOverlap) {

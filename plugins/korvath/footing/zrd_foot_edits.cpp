@@ -114,10 +114,9 @@ void ZrdFoot::SetTextField(int field, const wchar_t* text, int /*option*/) {
         const bool alongLength = k <= 4;
         const int part = alongLength ? k - 2 : k - 5;
         if (part < FootingBlock::kNearOffset || part > FootingBlock::kFarOffset) return;
-        const std::optional<SecondTierText> step = ReadSecondTierText(typed);
-        if (!step) return;
-        params.SetSecondTier(step->value, part, alongLength, step->symmetric);
-        if (step->both) params.SetSecondTier(step->value, part, !alongLength, true);
+        const SecondTierText step = ReadSecondTierText(typed);
+        params.SetSecondTier(step.value, part, alongLength, step.symmetric);
+        if (step.both) params.SetSecondTier(step.value, part, !alongLength, true);
         return;
     }
     if ((field & 0x10) != 0) {

@@ -149,42 +149,39 @@ TEST(ZrdFootEdits, InPlaceSecondTierAndSides) {
     EXPECT_EQ(foot.ReductionMode(1), kReduceAutomatic);
 }
 
-// A step text typed in place by the rule for typed numbers: "abc" once cleared the tier's step
-// (read as 0) and "300ab" was read as 300; both are refused on the prompt line naming 台阶, the
-// text and 0～100000, and the tier stays at 600 / 800 / 600 along the 2000 long base.
-TEST(ZrdFootEdits, AStepTextThatIsNoNumberIsRefusedAndKeepsTheTier) {
+// A step typed in place is the whole number after its equals signs ("=" first: symmetric;
+// "=" second: both directions), 0 when no digit follows, without a word. From a tier placed at
+// 600 / 800 / 600 along the 2000 long base (1600 wide): "abc" is a near offset of 0, "=abc"
+// takes the tier off the length as "=0" does, "=-300" would leave a negative offset and is
+// ignored by the block, 600.4 on the middle part is 600 (700 either side).
+TEST(ZrdFootEdits, AStepTextIsTheNumberAfterItsEqualsSigns) {
     testing::HostFixture host;
     FootingParams params = FootingParams::ForKind(FootingBlock::kStepped);
     params.tiers[0].length = 2000;
     params.tiers[0].width = 1600;
-    ZrdFoot foot(params);
-    foot.SetTextField(0x102, L"=600", 0);
-    ASSERT_EQ(foot.params.tiers[1].x, 600);
-    ASSERT_EQ(foot.params.tiers[1].length, 800);
     const struct {
-        const wchar_t* text;
-        const wchar_t* said;
-    } refused[] = {
-        {L"abc", L"台阶 “abc” 不是数，请输入 0～100000 之间的数"},
-        {L"=abc", L"台阶 “abc” 不是数，请输入 0～100000 之间的数"},
-        {L"300ab", L"台阶 “300ab” 不是数，请输入 0～100000 之间的数"},
-        {L"=-300", L"台阶 -300 不在 0～100000 之间，请重新输入"},
-        {L"", L"台阶 未填写，请输入 0～100000 之间的数"},
+        int key;
+        const wchar_t* typed;
+        double x, length, y, width;
+    } cases[] = {
+        {0x102, L"abc", 0, 800, 0, 0},      {0x102, L"=abc", 0, 0, 0, 0},      {0x102, L"300ab", 300, 800, 0, 0},
+        {0x102, L"=-300", 600, 800, 0, 0},  {0x102, L"", 0, 800, 0, 0},        {0x102, L" 300", 0, 800, 0, 0},
+        {0x102, L"==500", 500, 1000, 500, 600}, {0x103, L"600.4", 600, 600, 0, 0},
+        // A far offset of 200 moves the 800 tier: near offset 2000 - 200 - 800 = 1000.
+        {0x104, L"200x", 1000, 800, 0, 0},
     };
-    for (const auto& c : refused) {
+    for (const auto& c : cases) {
+        ZrdFoot foot(params);
+        foot.SetTextField(0x102, L"=600", 0);
+        ASSERT_EQ(foot.params.tiers[1].x, 600);
         host.app.prompts.clear();
-        foot.SetTextField(0x102, c.text, 0);
-        EXPECT_EQ(foot.params.tiers[1].x, 600) << c.text;
-        EXPECT_EQ(foot.params.tiers[1].length, 800) << c.text;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.said}) << c.text;
+        foot.SetTextField(c.key, c.typed, 0);
+        EXPECT_EQ(foot.params.tiers[1].x, c.x) << c.typed;
+        EXPECT_EQ(foot.params.tiers[1].length, c.length) << c.typed;
+        EXPECT_EQ(foot.params.tiers[1].y, c.y) << c.typed;
+        EXPECT_EQ(foot.params.tiers[1].width, c.width) << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
-    // The middle part 600.4 is taken as 600 and said: centred on the 2000, 700 on either side.
-    host.app.prompts.clear();
-    ZrdFoot sized(params);
-    sized.SetTextField(0x103, L"600.4", 0);
-    EXPECT_EQ(sized.params.tiers[1].x, 700);
-    EXPECT_EQ(sized.params.tiers[1].length, 600);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"台阶 600.4 已取整为 600"});
 }
 
 // 顶标高(m) and 底标高(m) by the level rule of these rows: a number with a point, or below 10, is

@@ -184,11 +184,13 @@ TEST(ZrdFootEdits, AStepTextIsTheNumberAfterItsEqualsSigns) {
     }
 }
 
-// 顶标高(m) and 底标高(m) by the level rule of these rows: a number with a point, or below 10, is
-// metres, a whole number of 10 or more millimetres; what is no number is refused on the prompt
-// line and the footing keeps its top of -0.5; a fourth decimal is rounded and said.
-TEST(ZrdFootEdits, LevelRowsReadMetresOrMillimetresAndRefuseWhatIsNoNumber) {
-    testing::HostFixture host;
+// 顶标高(m) and 底标高(m) read as the members' top elevation texts are read, without a word: a
+// number with a point, or below 10, is metres, a whole number of 10 or more millimetres, the
+// number at the front of the text and three decimals at most read; a real elevation in brackets
+// wins when the offset is left as it was. Only a text with no number (the no-value mark would
+// put the footing 2147 km up) and a level past an int are refused aloud, the top kept at -0.5.
+TEST(ZrdFootEdits, LevelRowsReadTheTopElevationTexts) {
+    testing::HostFixture host; // the floor's top at 3000
     const std::wstring kNoLevel = L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
     struct Case {
         const wchar_t* row;
@@ -199,22 +201,27 @@ TEST(ZrdFootEdits, LevelRowsReadMetresOrMillimetresAndRefuseWhatIsNoNumber) {
     FootingParams params = FootingParams::ForKind(FootingBlock::kRectangular);
     params.tiers[0].height = 600;
     const Case cases[] = {
-        {L"顶标高(m)", L"3.5ab", -500, L"顶标高(m) “3.5ab" + kNoLevel},
-        {L"顶标高(m)", L"x1", -500, L"顶标高(m) “x1" + kNoLevel},
-        {L"顶标高(m)", L"abc", -500, L"顶标高(m) “abc" + kNoLevel},
-        {L"顶标高(m)", L"", -500, L"顶标高(m) “" + kNoLevel},
-        {L"顶标高(m)", L"-0.05123", -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"},
+        {L"顶标高(m)", L"3.5ab", 3500, L""},
+        {L"顶标高(m)", L"-0.05123", -51, L""},
         {L"顶标高(m)", L"-600", -600, L""},
         {L"顶标高(m)", L"-0.6", -600, L""},
         {L"顶标高(m)", L"-1", -1000, L""},
         {L"顶标高(m)", L"12", 12, L""},
         {L"顶标高(m)", L"随层", 0, L""},
+        {L"顶标高(m)", L"", 0, L""},
+        // The offset as shown and the real top typed as 5.000: 5000 - 3000 = 2000.
+        {L"顶标高(m)", L"-0.500(5.000)", 2000, L""},
+        {L"顶标高(m)", L"abc", -500, L"顶标高(m) “abc" + kNoLevel},
         // The bottom 1.5 m below the floor's top: the top 600 above it.
         {L"底标高(m)", L"-1.5", -900, L""},
-        {L"底标高(m)", L"-1.5ab", -500, L"底标高(m) “-1.5ab" + kNoLevel},
+        {L"底标高(m)", L"-1.5ab", -900, L""},
+        // The bottom's offset as shown (-1.100) and its real level typed as 1.000: the bottom at
+        // 1000 - 3000 = -2000, the top at -1400.
+        {L"底标高(m)", L"-1.100(1.000)", -1400, L""},
+        {L"底标高(m)", L"abc", -500, L"底标高(m) “abc" + kNoLevel},
         // Offsets the rows cannot show, their levels above the floor's top at 3000 or the top 600
-        // above the bottom beyond an int (once an int overflowed): the range the row can take
-        // is named, INT_MIN + 600 to INT_MAX - 3000 for the top, 600 lower for the bottom.
+        // above the bottom beyond an int: the range the row can take is named, INT_MIN + 600 to
+        // INT_MAX - 3000 for the top, 600 lower for the bottom.
         {L"顶标高(m)", L"2147483.647", -500, L"顶标高(m) 2147483.647 不在 -2147483.048～2147480.647 之间，请重新输入"},
         {L"底标高(m)", L"2147483.647", -500, L"底标高(m) 2147483.647 不在 -2147483.648～2147480.047 之间，请重新输入"},
     };
@@ -223,7 +230,7 @@ TEST(ZrdFootEdits, LevelRowsReadMetresOrMillimetresAndRefuseWhatIsNoNumber) {
         foot.params.topOffset = -500;
         host.app.prompts.clear();
         const std::wstring shown = Apply(foot, c.row, c.typed);
-        EXPECT_EQ(shown == L"(refused)", c.top == -500) << c.typed;
+        EXPECT_EQ(shown == L"(refused)", !c.said.empty()) << c.typed;
         EXPECT_EQ(foot.params.topOffset, c.top) << c.typed;
         EXPECT_EQ(host.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
             << c.typed;

@@ -288,13 +288,16 @@ TEST(ZrdPileCageEdits, AnElevationItCannotTakeIsRefusedAloud) {
     };
     const Case cases[] = {
         {L"顶标高(m)", L"abc", false, -500, L"顶标高(m) “abc" + kNoElevation},
-        {L"顶标高(m)", L"-0.5(x)", false, -500, L"顶标高(m) “-0.5(x)" + kNoElevation},
-        // The bottom's offset as shown (-1.9) with its level in brackets edited.
-        {L"底标高(m)", L"-1.9(abc)", false, -500, L"底标高(m) “-1.9(abc)" + kNoElevation},
+        // The offset as shown with a bracket holding no number: nothing changes, taken.
+        {L"顶标高(m)", L"-0.5(x)", true, -500, L""},
+        // The bottom's offset as shown (-1.9) with its level in brackets edited to no number.
+        {L"底标高(m)", L"-1.9(abc)", true, -500, L""},
+        {L"底标高(m)", L"abc", false, -500, L"底标高(m) “abc" + kNoElevation},
+        // Held at the int's end, past what the rows show: INT_MIN + 1400 to INT_MAX - 3000.
         {L"顶标高(m)", L"99999999999", false, -500,
-         L"顶标高(m) 99999999999 不在 -2147483648～2147483647 之间，请重新输入"},
-        {L"顶标高(m)", L"3.5ab", false, -500, L"顶标高(m) “3.5ab" + kNoElevation},
-        {L"顶标高(m)", L"-0.05123", true, -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"},
+         L"顶标高(m) 99999999999 不在 -2147482.248～2147480.647 之间，请重新输入"},
+        {L"顶标高(m)", L"3.5ab", true, 3500, L""},
+        {L"顶标高(m)", L"-0.05123", true, -51, L""},
         {L"顶标高(m)", L"-1", true, -1000, L""},
         {L"顶标高(m)", L"-800", true, -800, L""},
         // The bottom 1.5 m below the floor's top: the top 1400 above it, at -0.1.

@@ -16,8 +16,9 @@ Beside it, the panel's tab "梁式" and its "绘制" place a beam-type cap along
 1/C (the picked line is its left edge, so it lies above C, outside the box of the report): 3000
 long, the panel's section 600x800. Picked inside, its row 长度 takes the first run of digits of
 "50ab", 50, which is shorter than a cap may be: the row shows 3000 again, nothing said on the
-prompt line; its row 截面 takes the first section that stands in "12000x600", whose five digits
-are no side: 2000x600, without a word; the cap still ends at axis 1.
+prompt line; its row 截面 takes the first section that stands in "10500x800", whose five digits
+are no side: from the second on, 0500x800, that is 500x800, without a word; the cap still ends at
+axis 1.
 
 Last, a long cap: the panel's tab "矩形", its 尺寸 box typed over with "32000x32000x150"
 (the size text's digit runs, the height raised to 200: no message box) and then with
@@ -48,7 +49,7 @@ FORMULA = "0.3*(3.0+3.0+3.0+3.0)"
 TOTAL = 3.6
 CONCRETE = 2.7
 BEAM_CAP_LENGTH = "3000"
-BEAM_CAP_SECTION = "2000x600"
+BEAM_CAP_SECTION = "500x800"
 # The long cap, 32 000 square and 300 high by the form's size text, turned 45 degrees. By hand
 # (GB 50854: its four sides, no bottom form): 0.3*(32.0+32.0+32.0+32.0) = 38.4 m2; its concrete
 # 32.0*32.0*0.3 = 307.2 m3.
@@ -80,7 +81,7 @@ def run(road):
     road.step("pile-cap-size-kept", type_cap_size, u, window, grid, "1800x900", CAP_SIZE)
     road.step("beam-cap", place_beam_cap, u, window, grid, "2/C", "1/C")
     road.step("beam-cap-length-kept", type_beam_cap_row, u, window, grid, "长度", "50ab", BEAM_CAP_LENGTH)
-    road.step("beam-cap-section-found", type_beam_cap_row, u, window, grid, "截面", "12000x600", BEAM_CAP_SECTION)
+    road.step("beam-cap-section-found", type_beam_cap_row, u, window, grid, "截面", "10500x800", BEAM_CAP_SECTION)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "pile_cap.xlsx",
                           lambda rows: steps.expect_report_row(rows, CAP, FORMULA, TOTAL, "the cap's formwork"),
                           FLOOR)

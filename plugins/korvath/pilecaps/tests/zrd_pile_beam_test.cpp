@@ -335,6 +335,8 @@ TEST(ZrdPileBeamEdits, LengthAndSectionAreReadAsTheRowsReadThem) {
         {L"截面", L"-300x600", true, 3000, L"300x600"},
         // Five digits are no side: the section found starts at the second, 2000x600.
         {L"截面", L"12000x600", true, 3000, L"2000x600"},
+        // From the second digit, 0500: a leading 0 is no significant digit, 500x800.
+        {L"截面", L"10500x800", true, 3000, L"500x800"},
         {L"截面", L"300*600", true, 3000, L"300x600"},
         {L"截面", L"abc", true, 3000, L"600x600"},
         {L"截面", L"20x600", true, 3000, L"600x600"},

@@ -14,9 +14,11 @@ again and the cap keeps its sides (the report's 3.6 shows it).
 
 Beside it, the panel's tab "梁式" and its "绘制" place a beam-type cap along C, picked from 2/C to
 1/C (the picked line is its left edge, so it lies above C, outside the box of the report): 3000
-long, the panel's section 600x800. Picked inside, its row 长度 refuses 6000ab on the prompt line
-("长度 “6000ab” 不是数") and shows 3000 again, and its row 截面 refuses 12000x600 ("截面 12000 不在
-30～9999 之间") and shows 600x800 again; the cap still ends at axis 1.
+long, the panel's section 600x800. Picked inside, its row 长度 takes the first run of digits of
+"50ab", 50, which is shorter than a cap may be: the row shows 3000 again, nothing said on the
+prompt line; its row 截面 takes the first section that stands in "10500x800", whose five digits
+are no side: from the second on, 0500x800, that is 500x800, without a word; the cap still ends at
+axis 1.
 
 Last, a long cap: the panel's tab "矩形", its 尺寸 box typed over with "32000x32000x150"
 (the size text's digit runs, the height raised to 200: no message box) and then with
@@ -47,7 +49,7 @@ FORMULA = "0.3*(3.0+3.0+3.0+3.0)"
 TOTAL = 3.6
 CONCRETE = 2.7
 BEAM_CAP_LENGTH = "3000"
-BEAM_CAP_SECTION = "600x800"
+BEAM_CAP_SECTION = "500x800"
 # The long cap, 32 000 square and 300 high by the form's size text, turned 45 degrees. By hand
 # (GB 50854: its four sides, no bottom form): 0.3*(32.0+32.0+32.0+32.0) = 38.4 m2; its concrete
 # 32.0*32.0*0.3 = 307.2 m3.
@@ -78,10 +80,8 @@ def run(road):
     grid = road.step("pile-cap", steps.place_by_corners, u, window, "承台基础", "1/A", "2/B")
     road.step("pile-cap-size-kept", type_cap_size, u, window, grid, "1800x900", CAP_SIZE)
     road.step("beam-cap", place_beam_cap, u, window, grid, "2/C", "1/C")
-    road.step("beam-cap-length-kept", type_beam_cap_row, u, window, grid, "长度", "6000ab", BEAM_CAP_LENGTH,
-              "长度 “6000ab” 不是数")
-    road.step("beam-cap-section-kept", type_beam_cap_row, u, window, grid, "截面", "12000x600", BEAM_CAP_SECTION,
-              "截面 12000 不在 30～9999 之间")
+    road.step("beam-cap-length-kept", type_beam_cap_row, u, window, grid, "长度", "50ab", BEAM_CAP_LENGTH)
+    road.step("beam-cap-section-found", type_beam_cap_row, u, window, grid, "截面", "10500x800", BEAM_CAP_SECTION)
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "pile_cap.xlsx",
                           lambda rows: steps.expect_report_row(rows, CAP, FORMULA, TOTAL, "the cap's formwork"),
                           FLOOR)
@@ -221,11 +221,11 @@ def place_beam_cap(u, window, grid, first, second):
     return True
 
 
-def type_beam_cap_row(u, window, grid, row, text, shown, said):
+def type_beam_cap_row(u, window, grid, row, text, shown):
     """A click on the beam-type cap, a tenth of a bay above C between 1 and 2 (its 600 across
     lie there), selects it; the pane's grid, focused by a click on 类型, scrolls under the wheel
-    down to `row`, which is typed over and Return: the pane shows `shown` again and the prompt
-    line `said`."""
+    down to `row`, which is typed over and Return: the pane shows `shown`, and the prompt line
+    says nothing of it."""
     (ax, cy), (bx, _) = grid.point("1/C"), grid.point("2/C")
     bay = abs(grid.point("1/B")[1] - cy)
     u.click((ax + bx) // 2 + 12, cy - bay // 10)
@@ -234,7 +234,10 @@ def type_beam_cap_row(u, window, grid, row, text, shown, said):
     u.move(kind.x + 40, kind.centre[1])
     u.wheel(-5)
     type_in_row(u, window, row, text, shown, "beam-cap-" + row)
-    steps.wait_status(u, said)
+    screen = u.shot()
+    status = (0, screen.height - 40, screen.width, 40)
+    steps.expect(not any(u.find_text(word, screen=screen, region=status) for word in ("不是数", "不在", "已取整")),
+                 "the prompt line speaks of %r" % text)
     # The cap still ends at axis 1: its fill inside, just right of 1, and none just left of it.
     screen = u.shot()
     level = cy - bay // 10

@@ -27,17 +27,18 @@ A single-line text T1 ("单行文字") placed in the bay 1/B-2/C is picked on it
 The axis grid's spacing text between 5 and 6 above C, typed over in place with "99ab" (below
 100: ignored), leaves axis 6 where it was; typed over with "3600ab" (the number it starts with,
 3600), it moves axis 6 600 to the right.
-The strip footing's row 顶标高(m) then refuses "x1" on the prompt line ("顶标高(m) “x1” 不是标高"),
-showing 随层 again, where "x1" once put it back to 随层 without a word over any level; -0.05123
-is taken to the millimetre, -0.051, which the prompt line says ("已取 3 位小数为 -0.051"). With
+The strip footing's row 顶标高(m) then reads its texts as the footing's top texts are read,
+without a word: -0.05123 is -0.051, the fourth decimal not read, and "x1", whose number at the
+front is none, 0, puts it back on its floor's top, 随层. With
 its row 标高标注 set to 是 the footing writes its start's and end's levels in the view: typed
 over in place (the view zoomed in at 1/A), each is read as the footing reads its texts, without
 a word: the start's "x1", with no number at its front, puts the top back to the floor's, 随层;
 the end's "3.5ab" is 3.5 m, shown 3.500, and its -0.05123 is -0.051, the fourth decimal not
 read. Last
 an isolated footing placed by 对角矩形 on 1/B and 2/C and picked inside: its row 顶标高(m)
-refuses "3.5ab" ("顶标高(m) “3.5ab” 不是标高"), once taken as 3.5 m, and shows 随层 again; 3000
-(a whole number of 10 or more is millimetres) is taken as 3 m, the row showing 3.0. The
+refuses "abc" ("顶标高(m) “abc” 不是标高": a text with no number would leave the footing no top)
+and shows 随层 again; "3.5ab" is 3.5 m, shown 3.500(…), without a word; 3000 (a whole number of
+10 or more is millimetres) is taken as 3 m, the row showing 3.0. The
 panel's "编辑" then shows the section picture of its rectangular record (1400x1400x300), popped
 up where the panel's sizes put it on the screen (the form's client width across, its page box's
 client height and height down: left of the side pane, over the view), not under the page: its
@@ -47,9 +48,9 @@ the size of the whole number at the front raised to 50, without a word on the pr
 -800 as 800, nothing said.
 Last a stepped footing (the panel's 阶形 page, 1400x1400x300+300) placed on 4/B and 5/C and
 picked writes its upper tier's steps under its edge ("?" while the tier is centred): the near
-step along its length, typed over in place (the view zoomed in at 4/B), refuses "abc" and
-"=300ab" on the prompt line ("台阶 “abc” 不是数", once read as 0, which cleared the tier, and
-"台阶 “300ab” 不是数", once 300), and takes 600.4 as 600, said ("台阶 600.4 已取整为 600").
+step along its length, typed over in place (the view zoomed in at 4/B), reads the whole number
+after its equals signs, without a word: "=300ab" puts the tier 300 in from both ends, 600.4 makes
+the near step 600, and "abc", no digit, makes it 0 (once each was refused on the prompt line).
 
 "计算模板" over both and the report exported (GB 50854 counts a column's sides over its height
 and a beam's sides, ends and bottom; in the formwork edition the column-wall's top and bottom
@@ -234,11 +235,13 @@ def strip_footing_top_row(u, window):
     (ax, ay), (bx, by) = grid.point("1/A"), grid.point("2/A")
     on_edge = ((ax + bx) // 2, (ay + by) // 2)
     u.click(*on_edge)
-    type_in_row(u, window, "顶标高(m)", "x1", "随层", "strip-top-x1")
-    steps.wait_status(u, "顶标高(m) “x1” 不是标高")
-    u.click(*on_edge)
-    type_in_row(u, window, "顶标高(m)", "-0.05123", "-0.051", "strip-top-0.05123")
-    steps.wait_status(u, "已取 3 位小数为 -0.051")
+    for typed, shown in (("-0.05123", "-0.051"), ("x1", "随层")):
+        u.click(*on_edge)
+        type_in_row(u, window, "顶标高(m)", typed, shown, "strip-top-" + typed)
+        screen = u.shot()
+        status = (0, screen.height - 40, screen.width, 40)
+        steps.expect(not any(u.find_text(word, screen=screen, region=status) for word in ("不是标高", "已取")),
+                     "the prompt line speaks of %r" % typed)
 
 
 # Where the strip footing's level texts stand from its start at the axis point 1/A, in
@@ -282,13 +285,15 @@ def strip_footing_level_texts(u, window):
 
 def footing_top_row(u, window):
     """An isolated footing on 1/B and 2/C, picked inside off its centre (its name stands there);
-    its row 顶标高(m) typed over: "3.5ab" refused, 3000 taken as 3 m."""
+    its row 顶标高(m) typed over: "abc" refused, "3.5ab" taken as 3.5 m, 3000 as 3 m."""
     grid = steps.place_by_corners(u, window, "独立基础", "1/B", "2/C")
     (ax, ay), (bx, by) = grid.point("1/B"), grid.point("2/C")
     inside = ((ax + bx) // 2 + 30, (ay + by) // 2 + 30)
     u.click(*inside)
-    type_in_row(u, window, "顶标高(m)", "3.5ab", "随层", "footing-top-3.5ab")
-    steps.wait_status(u, "顶标高(m) “3.5ab” 不是标高")
+    type_in_row(u, window, "顶标高(m)", "abc", "随层", "footing-top-abc")
+    steps.wait_status(u, "顶标高(m) “abc” 不是标高")
+    u.click(*inside)
+    type_in_row(u, window, "顶标高(m)", "3.5ab", "3.500(", "footing-top-3.5ab")
     u.click(*inside)
     type_in_row(u, window, "顶标高(m)", "3000", "3.0(", "footing-top-3000")
 
@@ -392,12 +397,16 @@ def footing_step_text(u, window):
     scale = (bx - ax) * NOTCH ** ZOOM_NOTCHES / 3000.0
     inside = (int(ax + 2200 * scale), int(ay - 2200 * scale))
     near = (int(ax + NEAR_STEP[0] * scale), int(ay + NEAR_STEP[1] * scale))
-    for typed, said in (("abc", "台阶 “abc” 不是数"), ("=300ab", "台阶 “300ab” 不是数"),
-                        ("600.4", "台阶 600.4 已取整为 600")):
+    # The steps are drawn in the plan's stroke font, which the finder does not read: the shots
+    # keep what they show ("=300ab" 300 / 2400 / 300 from the centred "?", then 600.4 a near
+    # step of 600 and a far one of 0, then "abc" a near step of 0 and a far one of 600).
+    for typed in ("=300ab", "600.4", "abc"):
         u.click(*inside)
         time.sleep(1)
         type_in_place(u, window, near, typed, "footing-step-" + typed)
-        steps.wait_status(u, said)
+        screen = u.shot()
+        status = (0, screen.height - 40, screen.width, 40)
+        steps.expect(not u.find_text("台阶", screen=screen, region=status), "the prompt line speaks of %r" % typed)
 
 
 def check_quantities(rows):

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
@@ -6,7 +8,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace korvath {
 
@@ -49,25 +51,21 @@ bool ZrdBasicModelClass::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     std::uint8_t* cover = nullptr;
-    const wchar_t* row = nullptr;
     int kind = 0;
     if (sys::RowIs(name, L"顶面")) {
         cover = &topCover;
-        row = L"顶面";
         kind = 1;
     } else if (sys::RowIs(name, L"底面")) {
         cover = &bottomCover;
-        row = L"底面";
     } else if (sys::RowIs(name, L"侧面")) {
         cover = &sideCover;
-        row = L"侧面";
     } else {
         return false;
     }
-    // The project's entry ("按工程(40)"), or 0, follows the project's cover.
-    double typed = 0.0;
-    if (!text.starts_with(L"按工程") && !sys::TakeTypedNumber({row, 0.0, kMaxCover, 0, L"mm"}, value, &typed))
-        return false;
+    // The number at the front of the text, its fraction cut off and held to 0..200, without a
+    // word: the project's entry ("按工程(40)") and any text with no number read as 0, the
+    // project's cover.
+    const double typed = std::clamp(std::trunc(sys::ReadTypedDecimal(text)), 0.0, static_cast<double>(kMaxCover));
     *cover = static_cast<std::uint8_t>(typed);
     value->AssignString(FormatCover(*cover, kind).c_str());
     return true;

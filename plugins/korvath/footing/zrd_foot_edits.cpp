@@ -10,6 +10,7 @@
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/foundation/bottom_cover_row.h"
 #include "plugins/korvath/foundation/elevation_rows.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/raft_bar_rows.h"
 #include "plugins/korvath/foundation/rotation_row.h"
@@ -21,10 +22,6 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
-#include "tolvek/ui/text/half_width.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -84,39 +81,19 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (ApplyRaftBarRow(name, text, params)) {
         return true;
     } else if (sys::RowIs(name, L"尺寸")) {
-        // A text that is no size, or a side out of range, keeps the sizes and is reported as
-        // not applied, so that the pane puts back the size the footing still has.
-        const std::wstring refusal = params.SizeTextRefusal(text);
-        if (!refusal.empty()) {
-            sys::ShowHostPrompt(refusal.c_str());
-            return false;
-        }
-        params.SetSizeText(ui::HalfWidthText(text));
+        // A text of fewer than three numbers keeps the sizes, shown again.
+        params.SetSizeText(text);
         shown = params.SizeText();
         solidDirty = true;
     } else if (sys::RowIs(name, L"X向") || sys::RowIs(name, L"Y向")) {
         RebarSpecN& bars = sys::RowIs(name, L"X向") ? params.barsX : params.barsY;
         bars.TakeTypedSpacing(text, &shown);
     } else if (sys::RowIs(name, L"旋转角度")) {
-        double degrees = 0.0;
-        if (!sys::TakeTypedNumber(kRotationRowField, value, &degrees)) return false;
-        params.rotation = static_cast<float>(RotationRowRadians(degrees));
+        params.rotation = RotationRowRadians(TypedRotationDegrees(text));
         shown = std::to_wstring(RotationRowDegrees(params.rotation));
         solidDirty = true;
     } else if (sys::RowIs(name, L"砼强度")) {
-        const int lock = lockAndGrade & 0x01;
-        if (!text.empty() && text[0] == L'默') {
-            lockAndGrade = static_cast<std::uint8_t>(lock);
-        } else {
-            // The number after its letter C, kept in seven bits: one that does not fit, or no
-            // number, is refused on the prompt line rather than stored as another or as 0.
-            constexpr ui::NumberField kGrade{L"砼强度", 0.0, 127.0, 0, nullptr};
-            const ui::TypedNumber read =
-                ui::ReadTypedNumber(kGrade, text.empty() ? std::wstring_view() : std::wstring_view(text).substr(1));
-            if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-            if (!read.taken) return false;
-            lockAndGrade = static_cast<std::uint8_t>(static_cast<int>(read.value) * 2 + lock);
-        }
+        if (!TakeGradeText(text, &lockAndGrade)) return false;
         shown = ConcreteGradeText();
     } else {
         return false;
@@ -137,10 +114,9 @@ void ZrdFoot::SetTextField(int field, const wchar_t* text, int /*option*/) {
         const bool alongLength = k <= 4;
         const int part = alongLength ? k - 2 : k - 5;
         if (part < FootingBlock::kNearOffset || part > FootingBlock::kFarOffset) return;
-        const std::optional<SecondTierText> step = ReadSecondTierText(typed);
-        if (!step) return;
-        params.SetSecondTier(step->value, part, alongLength, step->symmetric);
-        if (step->both) params.SetSecondTier(step->value, part, !alongLength, true);
+        const SecondTierText step = ReadSecondTierText(typed);
+        params.SetSecondTier(step.value, part, alongLength, step.symmetric);
+        if (step.both) params.SetSecondTier(step.value, part, !alongLength, true);
         return;
     }
     if ((field & 0x10) != 0) {

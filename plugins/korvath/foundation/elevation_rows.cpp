@@ -7,10 +7,8 @@
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/notation/notation_numbers.h"
-#include "plugins/korvath/notation/notation_text_ops.h"
 #include "tolvek/sys/plugin/property_text_row.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/plugin/typed_level.h"
 #include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
@@ -31,36 +29,7 @@ std::wstring_view Trimmed(std::wstring_view text) {
     return text;
 }
 
-// A number the offset can hold: the reading saturates at the int's end, which is also the mark
-// of an unset offset.
-bool ReadsElevation(std::wstring_view text, bool* inRange) {
-    int millimetres = 0;
-    if (!notation::ParseMetreText(text, &millimetres)) return false;
-    if (millimetres >= INT_MAX || millimetres <= -INT_MAX) *inRange = false;
-    return true;
-}
-
 } // namespace
-
-std::wstring ElevationRefusal(const wchar_t* row, const std::wstring& text) {
-    const std::wstring_view t = Trimmed(text);
-    if (t.empty()) return {};
-    const std::size_t open = t.find_first_of(L"(\uFF08");
-    const std::wstring_view before = Trimmed(t.substr(0, open));
-    bool inRange = true;
-    const bool withFloor = t.starts_with(L"随层");
-    bool read = withFloor || (open != std::wstring_view::npos && before.empty()) || ReadsElevation(before, &inRange);
-    if (read && open != std::wstring_view::npos) {
-        std::wstring_view inside = t.substr(open + 1);
-        inside = inside.substr(0, inside.find_first_of(L")\uFF09"));
-        read = ReadsElevation(Trimmed(inside), &inRange);
-    }
-    const std::wstring name = row;
-    if (!read)
-        return name + L" “" + text + L"” 不是标高，请输入 随层、米数（如 -0.05 或 3米）或毫米数（如 3000），可在括号中写实际标高";
-    if (!inRange) return name + L" " + std::wstring(t) + L" 不在 -2147483.646～2147483.646 米之间，请重新输入";
-    return {};
-}
 
 std::wstring TopOffsetRefusal(const wchar_t* row, const std::wstring& text, double top, double shift, double height) {
     // The rows show the offsets of the top and the bottom and, in brackets, their levels above
@@ -90,15 +59,25 @@ ElevationRowEdit ApplyElevationRow(const wchar_t* name, const std::wstring& text
     const bool top = sys::RowIs(name, kTop);
     if (!top && !sys::RowIs(name, kBottom)) return ElevationRowEdit::kOtherRow;
     // Both rows count from the floor's top; the bottom moves the member and keeps its height.
+    const int floorTop = FloorTopElevation(0);
     const int current = top ? *topOffset : BottomOffset(*topOffset, height);
-    const sys::TypedLevel level = sys::ReadTypedLevel(top ? kTop : kBottom, text, current, FloorTopElevation(0),
-                                                      sys::LevelNumbers::MetresOrMillimetres);
-    if (!level.message.empty()) sys::ShowHostPrompt(level.message.c_str());
-    if (!level.taken) {
+    int read = current;
+    if (top)
+        notation::ParseTopElevationText(text, &read, floorTop);
+    else
+        notation::ParseElevationTextEx(text, &read, floorTop + current, floorTop);
+    // A text without a number reads as the no-value mark, INT_MAX. A foundation member has no
+    // unset top: stored, the mark would put it 2147 km above its floor. It is refused aloud. A
+    // number read as the mark is one held at the int's end, refused below for its range.
+    const bool anyDigit = std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    if (read == INT_MAX && !anyDigit) {
+        const std::wstring refusal = std::wstring(name) + L" “" + text +
+                                     L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
+        sys::ShowHostPrompt(refusal.c_str());
         FormatTopElevationText(current, shown);
         return ElevationRowEdit::kRefused;
     }
-    const double newTop = top ? level.offset : level.offset + height;
+    const double newTop = (read == INT_MAX ? static_cast<double>(INT_MAX) + 1.0 : read) + (top ? 0.0 : height);
     if (const std::wstring refusal = TopOffsetRefusal(top ? kTop : kBottom, text, newTop, top ? 0.0 : height, height);
         !refusal.empty()) {
         sys::ShowHostPrompt(refusal.c_str());
@@ -106,7 +85,7 @@ ElevationRowEdit ApplyElevationRow(const wchar_t* name, const std::wstring& text
         return ElevationRowEdit::kRefused;
     }
     *topOffset = static_cast<int>(newTop);
-    FormatTopElevationText(level.offset, shown);
+    FormatTopElevationText(read, shown);
     return ElevationRowEdit::kTaken;
 }
 

@@ -13,11 +13,6 @@ namespace korvath {
 
 void AddElevationRows(sys::EntityPropertyList* list, const wchar_t* category, int topOffset, double height);
 
-// The refusal of a text the elevation rows cannot take, naming the row and the text; empty when
-// they can. A number is read before the bracket unless the text starts with 随层 or nothing
-// stands there, and inside the bracket; a blank text is the floor's top, as the rows read it.
-std::wstring ElevationRefusal(const wchar_t* row, const std::wstring& text);
-
 // The refusal of a top offset (millimetres) the rows cannot show: its level, its bottom `height`
 // below or the bottom's level beyond an int. It names the row, the text and the range of the
 // row's own offset, which is the top less `shift`; empty when they can show it.
@@ -25,11 +20,12 @@ std::wstring TopOffsetRefusal(const wchar_t* row, const std::wstring& text, doub
 
 enum class ElevationRowEdit { kOtherRow, kTaken, kRefused };
 
-// kTaken: the row is one of the two, the top offset and the row's new text are set, a rounding
-// to the millimetre said on the prompt line. A number with a point, or below 10, is metres, a
-// whole number of 10 or more millimetres; a bottom typed with its real elevation changed alone is
-// taken at that elevation. kRefused: a text that is no level, or one beyond what the offset holds,
-// keeps the offset and is refused on the prompt line with the row, the text and what the row takes.
+// kTaken: the row is one of the two, the top offset and the row's new text are set. The top row
+// reads the text as the members' top elevation texts are read (an offset in metres, or
+// millimetres for a whole number of 10 or more, "随层", a real elevation in brackets that wins
+// when the offset is left as it was); the bottom row likewise, its real elevation taken when
+// it differs from the bottom's. kRefused, the offset kept and the refusal said on the prompt
+// line: a text with no number, and a top or bottom whose level an int cannot hold.
 ElevationRowEdit ApplyElevationRow(const wchar_t* name, const std::wstring& text, double height, int* topOffset,
                                    std::wstring* shown);
 

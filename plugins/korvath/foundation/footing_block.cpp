@@ -9,11 +9,8 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "tolvek/sys/plugin/digit_runs.h"
 #include "plugins/korvath/foundation/section_fields.h"
-#include "plugins/korvath/foundation/size_text_numbers.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
-#include "tolvek/ui/text/half_width.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -182,23 +179,6 @@ bool FootingBlock::SetSizeText(std::wstring_view text) {
     tiers[0].height = std::max(numbers[2], kMinSizeOfText);
     if (numbers.size() > 3 && !IsRectangular()) tiers[1].height = numbers[3];
     return true;
-}
-
-std::wstring FootingBlock::SizeTextRefusal(std::wstring_view typed) const {
-    const std::wstring text = ui::HalfWidthText(typed);
-    // Sides are whole millimetres, each read by the one rule for typed numbers: a side of
-    // more than 100 m is a typing slip rather than a footing.
-    constexpr ui::NumberField kSide{L"尺寸", kMinSizeOfText, 100000.0, 0, nullptr};
-    constexpr ui::NumberField kSecondTier{L"尺寸", 0.0, 100000.0, 0, nullptr};
-    const std::optional<std::vector<std::wstring>> numbers = SizeTextNumbers(text, 3);
-    if (!numbers)
-        return std::wstring(L"尺寸只接受 ") + (IsRectangular() ? L"长x宽x高" : L"长x宽x高+高") +
-               L"（毫米，长宽高各为 200～100000 的整数）：“" + std::wstring(typed) + L"”不能采用，仍为 " + SizeText();
-    for (std::size_t n = 0; n < numbers->size(); ++n) {
-        const ui::TypedNumber side = ui::ReadTypedNumber(n < 3 ? kSide : kSecondTier, (*numbers)[n]);
-        if (!side.taken) return side.message;
-    }
-    return {};
 }
 
 sys::Point2d FootingBlock::LengthDirection() const {

@@ -109,11 +109,6 @@ public:
     // base length, width and height; a fourth the second tier's height unless rectangular.
     // False, and nothing changed, for a text of fewer than three numbers.
     bool SetSizeText(std::wstring_view text);
-    // Why a size typed by the user is not taken, naming the field, the text and what it takes:
-    // no size (another character than digits and the separators x X * × + and blanks, fewer
-    // than three numbers), a side outside 200 to 100000, a second-tier height above 100000.
-    // Empty for a size that SetSizeText takes as typed. Full-width forms count as ASCII.
-    std::wstring SizeTextRefusal(std::wstring_view text) const;
 
     // Appends the base outline P0..P3 and, unless rectangular, the second tier's outline.
     void AppendOutlines(std::vector<std::vector<sys::Point2d>>* outlines) const;

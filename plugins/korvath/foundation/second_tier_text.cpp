@@ -1,25 +1,34 @@
 #include "plugins/korvath/foundation/second_tier_text.h"
 
-#include "tolvek/sys/prompt/typed_number_aloud.h"
+#include <algorithm>
+#include <climits>
 
 namespace korvath {
 
 namespace {
 
-// The block's sides go up to 100 m (the size texts' range): a step is no longer.
-constexpr ui::NumberField kStep{L"台阶", 0.0, 100000.0, 0, L"mm"};
+// An optional "-", then an optional "+", then decimal digits; 0 when no digit follows. No
+// blank is skipped. A run of digits past what an int holds stays at its end: such a step is
+// longer than any side, so the block ignores it as it ignores every step that does not fit.
+int LeadingStep(std::wstring_view text) {
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == L'-';
+    if (negative) ++i;
+    if (i < text.size() && text[i] == L'+') ++i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
+        value = std::min<long long>(value * 10 + (text[i] - L'0'), INT_MAX);
+    return static_cast<int>(negative ? -value : value);
+}
 
 } // namespace
 
-std::optional<SecondTierText> ReadSecondTierText(std::wstring_view typed) {
+SecondTierText ReadSecondTierText(std::wstring_view typed) {
     SecondTierText read;
-    read.symmetric = !typed.empty() && typed.front() == L'=';
-    if (read.symmetric) typed.remove_prefix(1);
-    read.both = read.symmetric && !typed.empty() && typed.front() == L'=';
-    if (read.both) typed.remove_prefix(1);
-    const std::optional<double> value = sys::ReadTypedNumberAloud(kStep, typed);
-    if (!value) return std::nullopt;
-    read.value = static_cast<int>(*value);
+    read.symmetric = !typed.empty() && typed[0] == L'=';
+    read.both = typed.size() > 1 && typed[1] == L'=';
+    typed.remove_prefix(std::min<std::size_t>(typed.size(), (read.symmetric ? 1 : 0) + (read.both ? 1 : 0)));
+    read.value = LeadingStep(typed);
     return read;
 }
 

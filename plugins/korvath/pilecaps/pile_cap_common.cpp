@@ -7,14 +7,13 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/points_box.h"
+#include "plugins/korvath/foundation/lock_and_grade.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/ui/text/typed_number.h"
 
 namespace korvath {
 
@@ -45,18 +44,7 @@ std::wstring PileCapGradeChoices(std::uint64_t floorId) {
 }
 
 bool ApplyPileCapGradeText(std::wstring_view text, std::uint8_t* lockAndGrade) {
-    const int lock = *lockAndGrade & 0x01;
-    if (!text.empty() && text[0] == L'默') {
-        *lockAndGrade = static_cast<std::uint8_t>(lock);
-        return true;
-    }
-    // A grade that does not fit in seven bits is refused rather than stored as another.
-    constexpr ui::NumberField kGrade{L"砼强度", 0.0, 127.0, 0, nullptr};
-    const ui::TypedNumber read = ui::ReadTypedNumber(kGrade, text.empty() ? std::wstring_view() : text.substr(1));
-    if (!read.message.empty()) sys::ShowHostPrompt(read.message.c_str());
-    if (!read.taken) return false;
-    *lockAndGrade = static_cast<std::uint8_t>((static_cast<int>(read.value) << 1) | lock);
-    return true;
+    return TakeGradeText(text, lockAndGrade);
 }
 
 sys::Point3d PileCapUnit(const sys::Point3d& v) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/foundation/bottom_cover_row.h"
@@ -17,11 +18,9 @@
 #include "plugins/korvath/pilecaps/zrd_pile_beam.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/plugin/digit_runs.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
-#include "tolvek/ui/text/half_width.h"
 
 namespace korvath {
 
@@ -32,53 +31,6 @@ constexpr const wchar_t* kHooks = L"弯钩";
 std::wstring Shown(const PileBeamSettings& p, int item) {
     const std::wstring text = p.Text(item);
     return text.empty() ? L"无" : text;
-}
-
-// Whole millimetres from 100 up to what the row's int shows.
-constexpr ui::NumberField kLengthField{L"长度", ZrdPileBeam::kMinLength, 2147483647.0, 0, L"mm"};
-// Four digits a side at most and none below 30, as a beam's notation holds a section.
-constexpr ui::NumberField kSectionSide{L"截面", 30.0, 9999.0, 0, nullptr};
-
-// The section typed as 宽x高 or 宽x高/高, each side read whole by the one rule for typed
-// numbers; nothing else may stand in the text. Refused: the text on the prompt line and false.
-bool ReadTypedSection(std::wstring_view typed, notation::BeamSection* section) {
-    const std::wstring text = ui::HalfWidthText(typed);
-    const std::size_t times = text.find_first_of(L"xX*\u00D7");
-    const std::size_t slash = times == std::wstring::npos ? times : text.find(L'/', times + 1);
-    std::wstring_view sides[3];
-    std::size_t count = 0;
-    if (times != std::wstring::npos) {
-        const std::wstring_view all(text);
-        sides[count++] = all.substr(0, times);
-        sides[count++] =
-            all.substr(times + 1, slash == std::wstring::npos ? std::wstring::npos : slash - times - 1);
-        if (slash != std::wstring::npos) sides[count++] = all.substr(slash + 1);
-    }
-    const auto numberLike = [](std::wstring_view side) {
-        return side.find_first_not_of(L" +-.0123456789") == std::wstring_view::npos;
-    };
-    if (count == 0 || !std::all_of(sides, sides + count, numberLike)) {
-        const std::wstring refusal = L"截面只接受 宽x高 或 宽x高/高（毫米，各为 30～9999 的整数）：“" +
-                                     std::wstring(typed) + L"”不能采用，仍为 " + section->Format();
-        sys::ShowHostPrompt(refusal.c_str());
-        return false;
-    }
-    std::uint16_t read[3] = {};
-    std::wstring notes;
-    for (std::size_t n = 0; n < count; ++n) {
-        const ui::TypedNumber side = ui::ReadTypedNumber(kSectionSide, sides[n]);
-        if (!side.taken) {
-            sys::ShowHostPrompt(side.message.c_str());
-            return false;
-        }
-        read[n] = static_cast<std::uint16_t>(side.value);
-        if (!side.message.empty()) notes += (notes.empty() ? L"" : L"；") + side.message;
-    }
-    if (!notes.empty()) sys::ShowHostPrompt(notes.c_str());
-    section->width = read[0];
-    section->height = read[1];
-    section->secondHeight = read[2];
-    return true;
 }
 
 } // namespace
@@ -140,16 +92,17 @@ bool ZrdPileBeam::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (ApplyRaftBarRow(name, text, params)) {
         return true;
     } else if (sys::RowIs(name, L"截面")) {
-        const bool taken = ReadTypedSection(text, &params.section);
-        value->AssignString(params.section.Format().c_str());
-        if (!taken) return false;
+        // The first section that stands in the text; a text holding none keeps the section.
+        notation::FindBeamSection(text, &params.section);
         shown = params.section.Format();
         solidDirty = true;
     } else if (sys::RowIs(name, L"长度")) {
-        double length = 0.0;
-        if (!sys::TakeTypedNumber(kLengthField, value, &length)) return false;
-        end = start + AxisDirection() * length;
-        shown = std::to_wstring(static_cast<std::int32_t>(length));
+        // The first run of digits of the text: none, or a cap shorter than the placement's
+        // 100, is not taken.
+        const std::vector<int> numbers = sys::DigitRuns(text);
+        if (numbers.empty() || numbers[0] < ZrdPileBeam::kMinLength) return false;
+        end = start + AxisDirection() * static_cast<double>(numbers[0]);
+        shown = std::to_wstring(numbers[0]);
         solidDirty = true;
     } else if (sys::RowIs(name, L"砼强度")) {
         if (!ApplyPileCapGradeText(text, &lockAndGrade)) return false;

@@ -108,10 +108,9 @@ void ZrdPile::SetTextField(int field, const wchar_t* text, int) {
     if (IsLocked() || field < 2 || field > 7 || params.IsRectangular()) return;
     const bool alongLength = field <= 4;
     const int part = alongLength ? field - 2 : field - 5;
-    const std::optional<SecondTierText> step = ReadSecondTierText(typed);
-    if (!step) return;
-    params.SetSecondTier(step->value, part, alongLength, step->symmetric);
-    if (step->both) params.SetSecondTier(step->value, part, !alongLength, true);
+    const SecondTierText step = ReadSecondTierText(typed);
+    params.SetSecondTier(step.value, part, alongLength, step.symmetric);
+    if (step.both) params.SetSecondTier(step.value, part, !alongLength, true);
     solidDirty = true;
 }
 

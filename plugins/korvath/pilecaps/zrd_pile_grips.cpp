@@ -1,6 +1,8 @@
+#include <cmath>
 #include <cstring>
 
 #include "plugins/korvath/common/display_toggles.h"
+#include "plugins/korvath/common/range_refusal.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
@@ -12,8 +14,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/plugin/show_host_prompt.h"
-#include "tolvek/ui/text/typed_number.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 #include <vector>
 
@@ -29,8 +30,10 @@ void PickEndsOf(sys::WorldDraw* draw, sys::Entity* entity) {
     if (IsBar(entity)) static_cast<const ZrdPileRebar*>(entity)->PickEnds(draw);
 }
 
-// A leg's new length; its direction stays, and no text at all turns it over instead.
-constexpr ui::NumberField kLegLengthField{L"长度", 0.0, 999999.0, 0, L"mm"};
+// A leg's new length, the number at the front of the text cut to whole millimetres: 0 (or no
+// number) takes the leg off, a negative length turns it over. One the int the bars take cannot
+// hold is refused aloud. No text at all turns the leg over instead.
+constexpr ui::NumberField kLegLengthField{L"长度", -2147483648.0, 2147483647.0, 0, L"mm"};
 
 } // namespace
 
@@ -40,10 +43,9 @@ void ZrdPile::SetRebarEnd(sys::Transaction* transaction, const sys::Bound3d& box
     if (editor == nullptr) return;
     int length = 0;
     if (text != nullptr) {
-        const ui::TypedNumber typed = ui::ReadTypedNumber(kLegLengthField, text);
-        if (!typed.message.empty()) sys::ShowHostPrompt(typed.message.c_str());
-        if (!typed.taken) return;
-        length = static_cast<int>(typed.value);
+        const double typed = std::trunc(sys::ReadTypedDecimal(text));
+        if (!FitsFieldAloud(kLegLengthField, typed)) return;
+        length = static_cast<int>(typed);
     }
     for (std::uint64_t id : rebarIds) {
         sys::HandledObject* object = transaction->GetObject(id, true);

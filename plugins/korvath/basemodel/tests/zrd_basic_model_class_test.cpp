@@ -181,44 +181,34 @@ TEST(ZrdBasicModelClass, CoverEdits) {
     EXPECT_TRUE(model.SetLocked(false)) << "answers true though nothing changed";
 }
 
-// A cover typed into 顶面 / 底面 / 侧面 by the rule for typed numbers, 0 to 200 mm as the rows'
-// hint says: a text that is no number or a cover outside them is refused on the prompt line and
-// the model keeps its 30, instead of being cut to 0..200 or, for any text that is no number, put
-// back to the project's cover. The project's entry 按工程(..) and 0 still follow the project.
-TEST(ZrdBasicModelClass, ACoverTypedIsReadByTheRuleForTypedNumbers) {
+// A cover typed into 顶面 / 底面 / 侧面 is the number at the front of the text, its fraction cut
+// off, held to 0..200 without a word; the project's entry 按工程(..), 0 and a text with no number
+// store 0, which follows the project's cover. Every edit is applied.
+TEST(ZrdBasicModelClass, ACoverTypedIsCutAndHeldToTheRowsRange) {
     testing::HostFixture host;
     struct Case {
         const wchar_t* row;
         std::wstring typed;
-        bool taken;
         int cover;
-        const wchar_t* said; // empty: nothing said
     };
     const Case cases[] = {
-        {L"底面", L"40", true, 40, L""},
-        {L"底面", L"40.7", true, 41, L"底面 40.7 已取整为 41"},
-        {L"侧面", L"50mm", true, 50, L""},
-        {L"底面", L"40ab", false, 30, L"底面 “40ab” 不是数，请输入 0～200 之间的数"},
-        {L"底面", L"-5", false, 30, L"底面 -5 不在 0～200 之间，请重新输入"},
-        {L"侧面", L"999", false, 30, L"侧面 999 不在 0～200 之间，请重新输入"},
-        {L"顶面", L"abc", false, 30, L"顶面 “abc” 不是数，请输入 0～200 之间的数"},
-        {L"顶面", L"", false, 30, L"顶面 未填写，请输入 0～200 之间的数"},
-        {L"顶面", ZrdBasicModelClass::FormatCover(0, 1), true, 0, L""},
-        {L"侧面", L"0", true, 0, L""},
+        {L"底面", L"40", 40},     {L"底面", L"40.7", 40},  {L"侧面", L"50mm", 50}, {L"底面", L"40ab", 40},
+        {L"底面", L"-5", 0},      {L"侧面", L"999", 200},  {L"侧面", L"250", 200}, {L"顶面", L"abc", 0},
+        {L"顶面", L"", 0},        {L"顶面", ZrdBasicModelClass::FormatCover(0, 1), 0},
+        {L"侧面", L"0", 0},       {L"底面", L"1e9", 200},  {L"底面", L" 25", 25},  {L"底面", L"200.9", 200},
     };
     for (const Case& c : cases) {
         ZrdBasicModelClass model;
         model.topCover = model.bottomCover = model.sideCover = 30;
         host.app.prompts.clear();
-        bool applied = !c.taken;
-        Apply(model, c.row, c.typed.c_str(), &applied);
-        EXPECT_EQ(applied, c.taken) << c.typed;
+        bool applied = false;
+        const std::wstring shown = Apply(model, c.row, c.typed.c_str(), &applied);
+        EXPECT_TRUE(applied) << c.typed;
         const int cover = sys::RowIs(c.row, L"顶面") ? model.topCover : sys::RowIs(c.row, L"底面") ? model.bottomCover
                                                                                                   : model.sideCover;
         EXPECT_EQ(cover, c.cover) << c.typed;
-        EXPECT_EQ(host.app.prompts, std::wstring(c.said).empty() ? std::vector<std::wstring>{}
-                                                                  : std::vector<std::wstring>{c.said})
-            << c.typed;
+        EXPECT_EQ(shown, ZrdBasicModelClass::FormatCover(c.cover, sys::RowIs(c.row, L"顶面") ? 1 : 0)) << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/foundation/rotation_row.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace korvath {
@@ -47,57 +48,6 @@ TEST(ZrdFootEdits, CoverRotationGradeAndSize) {
             << c.text;
     }
 
-    // A turn at most: -90 and 720 are refused and the footing keeps its 40 degrees (stored as
-    // the single-precision 0.017453292 x 40 = 0.69813168 rad and shown whole, not as 39).
-    host.app.prompts.clear();
-    EXPECT_EQ(Apply(foot, L"旋转角度", L"40"), L"40");
-    EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 0.69813168F);
-    EXPECT_EQ(Apply(foot, L"旋转角度", L"-90"), L"(refused)");
-    EXPECT_EQ(Apply(foot, L"旋转角度", L"720"), L"(refused)");
-    EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 0.69813168F);
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"旋转角度 -90 不在 0～360 之间，请重新输入",
-                                                           L"旋转角度 720 不在 0～360 之间，请重新输入"}));
-    // 270 degrees: 0.017453292 x 270 in single precision.
-    EXPECT_EQ(Apply(foot, L"旋转角度", L"270"), L"270");
-    EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 4.71238899F);
-
-    EXPECT_EQ(Apply(foot, L"砼强度", L"C35"), L"C35");
-    EXPECT_EQ(foot.lockAndGrade, 70);
-    EXPECT_EQ(Apply(foot, L"砼强度", L"默认[C30]"), L"默认[C30]");
-    EXPECT_EQ(foot.lockAndGrade, 0);
-    // A grade is kept in seven bits: C200 and a text with no number after its letter are refused
-    // on the prompt line, the footing keeping C35, never put back on the floor's.
-    EXPECT_EQ(Apply(foot, L"砼强度", L"C35"), L"C35");
-    host.app.prompts.clear();
-    EXPECT_EQ(Apply(foot, L"砼强度", L"C200"), L"(refused)");
-    EXPECT_EQ(Apply(foot, L"砼强度", L"Cabc"), L"(refused)");
-    EXPECT_EQ(foot.lockAndGrade, 70);
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"砼强度 200 不在 0～127 之间，请重新输入",
-                                                           L"砼强度 “abc” 不是数，请输入 0～127 之间的数"}));
-    EXPECT_EQ(Apply(foot, L"砼强度", L"默认[C30]"), L"默认[C30]");
-
-    // A text that is no size, or a side outside 200 to 100000, keeps the sizes, is not
-    // reported as applied and is said on the prompt line with the field, the text and the
-    // range; a side is never raised to 200 in silence.
-    const struct {
-        const wchar_t* typed;
-        const wchar_t* said;
-    } refused[] = {
-        {L"2000x1600", L"尺寸只接受 长x宽x高（毫米，长宽高各为 200～100000 的整数）：“2000x1600”不能采用，仍为 1400x1400x300"},
-        {L"150x1600x100", L"尺寸 150 不在 200～100000 之间，请重新输入"},
-        {L"2000x1600x999999", L"尺寸 999999 不在 200～100000 之间，请重新输入"},
-    };
-    for (const auto& c : refused) {
-        host.app.prompts.clear();
-        EXPECT_EQ(Apply(foot, L"尺寸", c.typed), L"(refused)") << c.typed;
-        EXPECT_EQ(foot.params.SizeText(), L"1400x1400x300") << c.typed;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.said}) << c.typed;
-    }
-    host.app.prompts.clear();
-    EXPECT_EQ(Apply(foot, L"尺寸", L"2000x1600x500"), L"2000x1600x500");
-    EXPECT_EQ(Apply(foot, L"尺寸", L"２０００ｘ２００ｘ５００"), L"2000x200x500");
-    EXPECT_TRUE(host.app.prompts.empty());
-
     EXPECT_EQ(Apply(foot, L"X向", L"无"), L"");
     EXPECT_TRUE(foot.params.barsX.spec.IsEmpty());
     EXPECT_EQ(Apply(foot, L"筏板底筋", L"断开"), L"断开");
@@ -108,6 +58,68 @@ TEST(ZrdFootEdits, CoverRotationGradeAndSize) {
     EXPECT_EQ(Apply(foot, L"编号", L"J-9"), L"(refused)");
     foot.SetTextField(1, L"J-9", 0);
     EXPECT_EQ(foot.params.name, L"J-9") << "a name typed in place applies to a locked footing too";
+}
+
+// 尺寸, 旋转角度 and 砼强度 as the rows read what is typed, without a word: the sizes are the
+// text's runs of digits, the first three raised to 200 and none capped; the rotation the whole
+// degrees at the front of the text brought into 0..360 by whole turns; the grade the whole part
+// of the number after the first character, refused only where the byte holding grade x 2 and
+// the lock bit would wrap.
+TEST(ZrdFootEdits, TypedSizeRotationAndGradeAreReadAsTheRowsReadThem) {
+    testing::HostFixture host;
+    host.document.covers[0] = 40;
+    struct Case {
+        const wchar_t* row;
+        const wchar_t* typed;
+        const wchar_t* shown; // "(refused)" when not taken
+        const wchar_t* said;  // empty: nothing said
+    };
+    const Case cases[] = {
+        // A stepped footing: 长x宽x高+高.
+        {L"尺寸", L"2000x1600x500+300", L"2000x1600x500+300", L""},
+        {L"尺寸", L"150x1600x100", L"200x1600x200+300", L""},
+        {L"尺寸", L"2000x1600x999999", L"2000x1600x999999+300", L""},
+        {L"尺寸", L"2000x1600", L"2000x1600x999999+300", L""},
+        {L"尺寸", L"abc", L"2000x1600x999999+300", L""},
+        {L"尺寸", L"1200 800 400", L"1200x800x400+300", L""},
+        {L"尺寸", L"1200*800*400+0", L"1200x800x400+0", L""},
+        // -90 is 270; 720 is 360 (two turns off, one put back: the row stops at 360).
+        {L"旋转角度", L"-90", L"270", L""},
+        {L"旋转角度", L"720", L"360", L""},
+        {L"旋转角度", L"400", L"40", L""},
+        {L"旋转角度", L"45度", L"45", L""},
+        {L"旋转角度", L"89.9", L"89", L""},
+        {L"旋转角度", L"abc", L"0", L""},
+        {L"砼强度", L"C35", L"C35", L""},
+        {L"砼强度", L"C40.8", L"C40", L""},
+        // No grade letter: the number after the first character, 5.
+        {L"砼强度", L"35", L"C5", L""},
+        // No number after the letter: grade 0, the floor's.
+        {L"砼强度", L"Cabc", L"默认[C30]", L""},
+        {L"砼强度", L"C127", L"C127", L""},
+        // 200 x 2 does not fit the byte: 144 would read back as C72.
+        {L"砼强度", L"C200", L"(refused)", L"砼强度 200 不在 0～127 之间，请重新输入"},
+        {L"砼强度", L"C-5", L"(refused)", L"砼强度 -5 不在 0～127 之间，请重新输入"},
+    };
+    ZrdFoot foot(FootingParams::ForKind(FootingBlock::kStepped));
+    foot.params.tiers[1].height = 300;
+    for (const Case& c : cases) {
+        host.app.prompts.clear();
+        const std::wstring before = c.row == std::wstring(L"砼强度") ? foot.ConcreteGradeText() : L"";
+        const std::wstring shown = Apply(foot, c.row, c.typed);
+        EXPECT_EQ(shown, c.shown) << c.row << " " << c.typed;
+        if (c.row == std::wstring(L"尺寸")) EXPECT_EQ(foot.params.SizeText(), c.shown) << c.typed;
+        if (c.row == std::wstring(L"旋转角度"))
+            EXPECT_EQ(std::to_wstring(RotationRowDegrees(foot.params.rotation)), c.shown) << c.typed;
+        if (c.row == std::wstring(L"砼强度"))
+            EXPECT_EQ(foot.ConcreteGradeText(), shown == L"(refused)" ? before : shown) << c.typed;
+        EXPECT_EQ(host.app.prompts, std::wstring(c.said).empty() ? std::vector<std::wstring>{}
+                                                                  : std::vector<std::wstring>{c.said})
+            << c.row << " " << c.typed;
+    }
+    // -90: 270 degrees stored as the single-precision 0.017453292 x 270 = 4.71238899 rad.
+    Apply(foot, L"旋转角度", L"-90");
+    EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 4.71238899F);
 }
 
 TEST(ZrdFootEdits, InPlaceSecondTierAndSides) {
@@ -137,49 +149,48 @@ TEST(ZrdFootEdits, InPlaceSecondTierAndSides) {
     EXPECT_EQ(foot.ReductionMode(1), kReduceAutomatic);
 }
 
-// A step text typed in place by the rule for typed numbers: "abc" once cleared the tier's step
-// (read as 0) and "300ab" was read as 300; both are refused on the prompt line naming 台阶, the
-// text and 0～100000, and the tier stays at 600 / 800 / 600 along the 2000 long base.
-TEST(ZrdFootEdits, AStepTextThatIsNoNumberIsRefusedAndKeepsTheTier) {
+// A step typed in place is the whole number after its equals signs ("=" first: symmetric;
+// "=" second: both directions), 0 when no digit follows, without a word. From a tier placed at
+// 600 / 800 / 600 along the 2000 long base (1600 wide): "abc" is a near offset of 0, "=abc"
+// takes the tier off the length as "=0" does, "=-300" would leave a negative offset and is
+// ignored by the block, 600.4 on the middle part is 600 (700 either side).
+TEST(ZrdFootEdits, AStepTextIsTheNumberAfterItsEqualsSigns) {
     testing::HostFixture host;
     FootingParams params = FootingParams::ForKind(FootingBlock::kStepped);
     params.tiers[0].length = 2000;
     params.tiers[0].width = 1600;
-    ZrdFoot foot(params);
-    foot.SetTextField(0x102, L"=600", 0);
-    ASSERT_EQ(foot.params.tiers[1].x, 600);
-    ASSERT_EQ(foot.params.tiers[1].length, 800);
     const struct {
-        const wchar_t* text;
-        const wchar_t* said;
-    } refused[] = {
-        {L"abc", L"台阶 “abc” 不是数，请输入 0～100000 之间的数"},
-        {L"=abc", L"台阶 “abc” 不是数，请输入 0～100000 之间的数"},
-        {L"300ab", L"台阶 “300ab” 不是数，请输入 0～100000 之间的数"},
-        {L"=-300", L"台阶 -300 不在 0～100000 之间，请重新输入"},
-        {L"", L"台阶 未填写，请输入 0～100000 之间的数"},
+        int key;
+        const wchar_t* typed;
+        double x, length, y, width;
+    } cases[] = {
+        {0x102, L"abc", 0, 800, 0, 0},      {0x102, L"=abc", 0, 0, 0, 0},      {0x102, L"300ab", 300, 800, 0, 0},
+        {0x102, L"=-300", 600, 800, 0, 0},  {0x102, L"", 0, 800, 0, 0},        {0x102, L" 300", 0, 800, 0, 0},
+        {0x102, L"==500", 500, 1000, 500, 600}, {0x103, L"600.4", 600, 600, 0, 0},
+        // A far offset of 200 moves the 800 tier: near offset 2000 - 200 - 800 = 1000.
+        {0x104, L"200x", 1000, 800, 0, 0},
     };
-    for (const auto& c : refused) {
+    for (const auto& c : cases) {
+        ZrdFoot foot(params);
+        foot.SetTextField(0x102, L"=600", 0);
+        ASSERT_EQ(foot.params.tiers[1].x, 600);
         host.app.prompts.clear();
-        foot.SetTextField(0x102, c.text, 0);
-        EXPECT_EQ(foot.params.tiers[1].x, 600) << c.text;
-        EXPECT_EQ(foot.params.tiers[1].length, 800) << c.text;
-        EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{c.said}) << c.text;
+        foot.SetTextField(c.key, c.typed, 0);
+        EXPECT_EQ(foot.params.tiers[1].x, c.x) << c.typed;
+        EXPECT_EQ(foot.params.tiers[1].length, c.length) << c.typed;
+        EXPECT_EQ(foot.params.tiers[1].y, c.y) << c.typed;
+        EXPECT_EQ(foot.params.tiers[1].width, c.width) << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
-    // The middle part 600.4 is taken as 600 and said: centred on the 2000, 700 on either side.
-    host.app.prompts.clear();
-    ZrdFoot sized(params);
-    sized.SetTextField(0x103, L"600.4", 0);
-    EXPECT_EQ(sized.params.tiers[1].x, 700);
-    EXPECT_EQ(sized.params.tiers[1].length, 600);
-    EXPECT_EQ(host.app.prompts, std::vector<std::wstring>{L"台阶 600.4 已取整为 600"});
 }
 
-// 顶标高(m) and 底标高(m) by the level rule of these rows: a number with a point, or below 10, is
-// metres, a whole number of 10 or more millimetres; what is no number is refused on the prompt
-// line and the footing keeps its top of -0.5; a fourth decimal is rounded and said.
-TEST(ZrdFootEdits, LevelRowsReadMetresOrMillimetresAndRefuseWhatIsNoNumber) {
-    testing::HostFixture host;
+// 顶标高(m) and 底标高(m) read as the members' top elevation texts are read, without a word: a
+// number with a point, or below 10, is metres, a whole number of 10 or more millimetres, the
+// number at the front of the text and three decimals at most read; a real elevation in brackets
+// wins when the offset is left as it was. Only a text with no number (the no-value mark would
+// put the footing 2147 km up) and a level past an int are refused aloud, the top kept at -0.5.
+TEST(ZrdFootEdits, LevelRowsReadTheTopElevationTexts) {
+    testing::HostFixture host; // the floor's top at 3000
     const std::wstring kNoLevel = L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
     struct Case {
         const wchar_t* row;
@@ -190,22 +201,27 @@ TEST(ZrdFootEdits, LevelRowsReadMetresOrMillimetresAndRefuseWhatIsNoNumber) {
     FootingParams params = FootingParams::ForKind(FootingBlock::kRectangular);
     params.tiers[0].height = 600;
     const Case cases[] = {
-        {L"顶标高(m)", L"3.5ab", -500, L"顶标高(m) “3.5ab" + kNoLevel},
-        {L"顶标高(m)", L"x1", -500, L"顶标高(m) “x1" + kNoLevel},
-        {L"顶标高(m)", L"abc", -500, L"顶标高(m) “abc" + kNoLevel},
-        {L"顶标高(m)", L"", -500, L"顶标高(m) “" + kNoLevel},
-        {L"顶标高(m)", L"-0.05123", -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"},
+        {L"顶标高(m)", L"3.5ab", 3500, L""},
+        {L"顶标高(m)", L"-0.05123", -51, L""},
         {L"顶标高(m)", L"-600", -600, L""},
         {L"顶标高(m)", L"-0.6", -600, L""},
         {L"顶标高(m)", L"-1", -1000, L""},
         {L"顶标高(m)", L"12", 12, L""},
         {L"顶标高(m)", L"随层", 0, L""},
+        {L"顶标高(m)", L"", 0, L""},
+        // The offset as shown and the real top typed as 5.000: 5000 - 3000 = 2000.
+        {L"顶标高(m)", L"-0.500(5.000)", 2000, L""},
+        {L"顶标高(m)", L"abc", -500, L"顶标高(m) “abc" + kNoLevel},
         // The bottom 1.5 m below the floor's top: the top 600 above it.
         {L"底标高(m)", L"-1.5", -900, L""},
-        {L"底标高(m)", L"-1.5ab", -500, L"底标高(m) “-1.5ab" + kNoLevel},
+        {L"底标高(m)", L"-1.5ab", -900, L""},
+        // The bottom's offset as shown (-1.100) and its real level typed as 1.000: the bottom at
+        // 1000 - 3000 = -2000, the top at -1400.
+        {L"底标高(m)", L"-1.100(1.000)", -1400, L""},
+        {L"底标高(m)", L"abc", -500, L"底标高(m) “abc" + kNoLevel},
         // Offsets the rows cannot show, their levels above the floor's top at 3000 or the top 600
-        // above the bottom beyond an int (once an int overflowed): the range the row can take
-        // is named, INT_MIN + 600 to INT_MAX - 3000 for the top, 600 lower for the bottom.
+        // above the bottom beyond an int: the range the row can take is named, INT_MIN + 600 to
+        // INT_MAX - 3000 for the top, 600 lower for the bottom.
         {L"顶标高(m)", L"2147483.647", -500, L"顶标高(m) 2147483.647 不在 -2147483.048～2147480.647 之间，请重新输入"},
         {L"底标高(m)", L"2147483.647", -500, L"底标高(m) 2147483.647 不在 -2147483.648～2147480.047 之间，请重新输入"},
     };
@@ -214,7 +230,7 @@ TEST(ZrdFootEdits, LevelRowsReadMetresOrMillimetresAndRefuseWhatIsNoNumber) {
         foot.params.topOffset = -500;
         host.app.prompts.clear();
         const std::wstring shown = Apply(foot, c.row, c.typed);
-        EXPECT_EQ(shown == L"(refused)", c.top == -500) << c.typed;
+        EXPECT_EQ(shown == L"(refused)", !c.said.empty()) << c.typed;
         EXPECT_EQ(foot.params.topOffset, c.top) << c.typed;
         EXPECT_EQ(host.app.prompts, c.said.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.said})
             << c.typed;

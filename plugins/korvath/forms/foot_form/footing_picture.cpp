@@ -133,12 +133,11 @@ bool EditBlock(FootingBlock& block, int tag, std::wstring_view typed) {
         return true;
     }
     if (tag >= kFirstStepX && tag < kFirstStepY + 3) {
-        const std::optional<SecondTierText> step = ReadSecondTierText(typed);
-        if (!step) return true;
+        const SecondTierText step = ReadSecondTierText(typed);
         const bool alongX = tag < kFirstStepY;
         const int part = tag - (alongX ? kFirstStepX : kFirstStepY);
-        block.SetSecondTier(step->value, part, alongX, step->symmetric);
-        if (step->both) block.SetSecondTier(step->value, part, !alongX, true);
+        block.SetSecondTier(step.value, part, alongX, step.symmetric);
+        if (step.both) block.SetSecondTier(step.value, part, !alongX, true);
         return true;
     }
     return false;

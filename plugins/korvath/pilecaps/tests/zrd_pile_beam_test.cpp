@@ -303,43 +303,46 @@ TEST(ZrdPileBeamEdits, LengthAndJigAlignment) {
     EXPECT_FALSE(jig3.Finish());
 }
 
-// 长度 and 截面 are read by the one rule for typed numbers: a whole text, each side of a
-// section a number of 30 to 9999 mm (four digits, as a beam's notation holds them), a length of
-// 100 mm up to what the row's int shows. The cap starts 3000 long and 600x600; a refused text
-// keeps both and says why on the prompt line, where digits were picked out of any text.
-TEST(ZrdPileBeamEdits, LengthAndSectionAreReadByTheRuleForTypedNumbers) {
+// 长度 is the first run of digits of the text (no sign, no fraction), not taken when there is
+// none or it is below 100; 截面 the first section standing in the text (sides of up to four
+// digits, at least 30, joined by x X * or ×), the section kept when none stands there, always
+// applied. Nothing is said. The cap starts 3000 long and 600x600.
+TEST(ZrdPileBeamEdits, LengthAndSectionAreReadAsTheRowsReadThem) {
     const struct {
         const wchar_t* row;
         const wchar_t* typed;
         bool taken;
         double length;          // the cap's axis after the edit
         const wchar_t* section; // its section after the edit
-        const wchar_t* said;    // the prompt line, or nothing
     } cases[] = {
-        {L"长度", L"6000", true, 6000, L"600x600", L""},
-        {L"长度", L"6000.7", true, 6001, L"600x600", L"长度 6000.7 已取整为 6001"},
-        {L"长度", L"6000ab", false, 3000, L"600x600",
-         L"长度 “6000ab” 不是数，请输入 100～2147483647 之间的数"},
-        {L"长度", L"ab6000", false, 3000, L"600x600",
-         L"长度 “ab6000” 不是数，请输入 100～2147483647 之间的数"},
-        {L"长度", L"-6000", false, 3000, L"600x600", L"长度 -6000 不在 100～2147483647 之间，请重新输入"},
-        {L"长度", L"50", false, 3000, L"600x600", L"长度 50 不在 100～2147483647 之间，请重新输入"},
-        {L"长度", L"99999999999", false, 3000, L"600x600",
-         L"长度 99999999999 不在 100～2147483647 之间，请重新输入"},
-        {L"长度", L"", false, 3000, L"600x600", L"长度 未填写，请输入 100～2147483647 之间的数"},
-        {L"截面", L"500x700", true, 3000, L"500x700", L""},
-        {L"截面", L" 500 * 700/650 ", true, 3000, L"500x700/650", L""},
-        {L"截面", L"300.5X600", true, 3000, L"301x600", L"截面 300.5 已取整为 301"},
-        {L"截面", L"300x600abc", false, 3000, L"600x600",
-         L"截面只接受 宽x高 或 宽x高/高（毫米，各为 30～9999 的整数）：“300x600abc”不能采用，仍为 600x600"},
-        {L"截面", L"abc", false, 3000, L"600x600",
-         L"截面只接受 宽x高 或 宽x高/高（毫米，各为 30～9999 的整数）：“abc”不能采用，仍为 600x600"},
-        {L"截面", L"300x600x700", false, 3000, L"600x600",
-         L"截面只接受 宽x高 或 宽x高/高（毫米，各为 30～9999 的整数）：“300x600x700”不能采用，仍为 600x600"},
-        {L"截面", L"12000x600", false, 3000, L"600x600", L"截面 12000 不在 30～9999 之间，请重新输入"},
-        {L"截面", L"300x12000", false, 3000, L"600x600", L"截面 12000 不在 30～9999 之间，请重新输入"},
-        {L"截面", L"20x600", false, 3000, L"600x600", L"截面 20 不在 30～9999 之间，请重新输入"},
-        {L"截面", L"-300x600", false, 3000, L"600x600", L"截面 -300 不在 30～9999 之间，请重新输入"},
+        {L"长度", L"6000", true, 6000, L"600x600"},
+        {L"长度", L"6000.7", true, 6000, L"600x600"},
+        {L"长度", L"6000ab", true, 6000, L"600x600"},
+        {L"长度", L"ab6000", true, 6000, L"600x600"},
+        {L"长度", L"-6000", true, 6000, L"600x600"},
+        {L"长度", L"12000x600", true, 12000, L"600x600"},
+        {L"长度", L"100", true, 100, L"600x600"},
+        {L"长度", L"99", false, 3000, L"600x600"},
+        {L"长度", L"50x8000", false, 3000, L"600x600"},
+        {L"长度", L"abc", false, 3000, L"600x600"},
+        {L"长度", L"", false, 3000, L"600x600"},
+        // A run past an int is held at its end rather than wrapped to a negative length.
+        {L"长度", L"99999999999", true, 2147483647, L"600x600"},
+        {L"截面", L"500x700", true, 3000, L"500x700"},
+        {L"截面", L"KL 400x800/700 text", true, 3000, L"400x800/700"},
+        {L"截面", L"300x600abc", true, 3000, L"300x600"},
+        {L"截面", L"300x600x700", true, 3000, L"300x600"},
+        {L"截面", L"-300x600", true, 3000, L"300x600"},
+        // Five digits are no side: the section found starts at the second, 2000x600.
+        {L"截面", L"12000x600", true, 3000, L"2000x600"},
+        // From the second digit, 0500: a leading 0 is no significant digit, 500x800.
+        {L"截面", L"10500x800", true, 3000, L"500x800"},
+        {L"截面", L"300*600", true, 3000, L"300x600"},
+        {L"截面", L"abc", true, 3000, L"600x600"},
+        {L"截面", L"20x600", true, 3000, L"600x600"},
+        {L"截面", L" 500 * 700", true, 3000, L"600x600"},
+        {L"截面", L"300.5X600", true, 3000, L"600x600"},
+        {L"截面", L"", true, 3000, L"600x600"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.row) + L" " + c.typed));
@@ -354,9 +357,9 @@ TEST(ZrdPileBeamEdits, LengthAndSectionAreReadByTheRuleForTypedNumbers) {
         EXPECT_EQ(cap.params.section.Format(), c.section);
         EXPECT_EQ(cap.solidDirty, c.taken) << "only a taken edit rebuilds the solid";
         if (c.taken) {
-            EXPECT_EQ(shown, std::wstring(c.row) == L"长度" ? std::to_wstring(int(c.length)) : c.section);
+            EXPECT_EQ(shown, std::wstring(c.row) == L"长度" ? std::to_wstring(std::int64_t(c.length)) : c.section);
         }
-        EXPECT_EQ(host.app.prompts.empty() ? std::wstring() : host.app.prompts.back(), c.said);
+        EXPECT_TRUE(host.app.prompts.empty());
     }
 }
 

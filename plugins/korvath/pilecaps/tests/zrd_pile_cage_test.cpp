@@ -288,13 +288,16 @@ TEST(ZrdPileCageEdits, AnElevationItCannotTakeIsRefusedAloud) {
     };
     const Case cases[] = {
         {L"顶标高(m)", L"abc", false, -500, L"顶标高(m) “abc" + kNoElevation},
-        {L"顶标高(m)", L"-0.5(x)", false, -500, L"顶标高(m) “-0.5(x)" + kNoElevation},
-        // The bottom's offset as shown (-1.9) with its level in brackets edited.
-        {L"底标高(m)", L"-1.9(abc)", false, -500, L"底标高(m) “-1.9(abc)" + kNoElevation},
+        // The offset as shown with a bracket holding no number: nothing changes, taken.
+        {L"顶标高(m)", L"-0.5(x)", true, -500, L""},
+        // The bottom's offset as shown (-1.9) with its level in brackets edited to no number.
+        {L"底标高(m)", L"-1.9(abc)", true, -500, L""},
+        {L"底标高(m)", L"abc", false, -500, L"底标高(m) “abc" + kNoElevation},
+        // Held at the int's end, past what the rows show: INT_MIN + 1400 to INT_MAX - 3000.
         {L"顶标高(m)", L"99999999999", false, -500,
-         L"顶标高(m) 99999999999 不在 -2147483648～2147483647 之间，请重新输入"},
-        {L"顶标高(m)", L"3.5ab", false, -500, L"顶标高(m) “3.5ab" + kNoElevation},
-        {L"顶标高(m)", L"-0.05123", true, -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"},
+         L"顶标高(m) 99999999999 不在 -2147482.248～2147480.647 之间，请重新输入"},
+        {L"顶标高(m)", L"3.5ab", true, 3500, L""},
+        {L"顶标高(m)", L"-0.05123", true, -51, L""},
         {L"顶标高(m)", L"-1", true, -1000, L""},
         {L"顶标高(m)", L"-800", true, -800, L""},
         // The bottom 1.5 m below the floor's top: the top 1400 above it, at -0.1.
@@ -341,15 +344,16 @@ TEST(ZrdPileCageEdits, SizeBarsPlaceAndGrade) {
     EXPECT_EQ(ZrdPileCageApply(cage, L"位置", L"在外"), L"在外");
     EXPECT_FALSE(cage.params.IsInside());
     EXPECT_EQ(ZrdPileCageApply(cage, L"砼强度", L"35"), L"C5") << "the number after the first character";
-    // A grade that seven bits cannot hold, or no number after the letter, is refused aloud.
+    // A grade that seven bits cannot hold is refused aloud (400 in the byte would read back as
+    // C72); no number after the letter is grade 0, the floor's, without a word.
     host.app.prompts.clear();
     ZrdPileCageApply(cage, L"砼强度", L"C200", &applied);
     EXPECT_FALSE(applied);
-    ZrdPileCageApply(cage, L"砼强度", L"Cx", &applied);
-    EXPECT_FALSE(applied);
     EXPECT_EQ(cage.lockAndGrade, 5 << 1);
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"砼强度 200 不在 0～127 之间，请重新输入",
-                                                           L"砼强度 “x” 不是数，请输入 0～127 之间的数"}));
+    EXPECT_EQ(ZrdPileCageApply(cage, L"砼强度", L"Cx", &applied), L"默认[C30]");
+    EXPECT_TRUE(applied);
+    EXPECT_EQ(cage.lockAndGrade, 0);
+    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"砼强度 200 不在 0～127 之间，请重新输入"}));
 }
 
 TEST(ZrdPileCageJig, CornersInsertionPointAndOverlap) {

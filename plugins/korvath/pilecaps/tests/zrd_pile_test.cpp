@@ -547,16 +547,25 @@ TEST(ZrdPile, StepTextsInPlaceAndCopies) {
     cap.SetTextField(3, L"200", 0);
     EXPECT_TRUE(cap.params.tiers[1] == before) << "a locked cap keeps its step";
 
-    // What is no number once cleared the step (read as 0) or was read by its leading digits;
-    // it is refused on the prompt line and the cap keeps its step.
+    // The number after the equals signs, 0 when no digit follows, nothing said: on the X margin
+    // of 300 (a 1400 side, a step of 800) "abc" is a margin of 0, "=abc" and "==x" take the step
+    // off as "=0" does, the second "=" along Y too.
     cap.SetLocked(false);
-    host.app.prompts.clear();
-    for (const wchar_t* refused : {L"abc", L"=abc", L"300ab", L"==x"}) cap.SetTextField(2, refused, 0);
-    EXPECT_TRUE(cap.params.tiers[1] == before);
-    EXPECT_EQ(host.app.prompts, (std::vector<std::wstring>{L"台阶 “abc” 不是数，请输入 0～100000 之间的数",
-                                                           L"台阶 “abc” 不是数，请输入 0～100000 之间的数",
-                                                           L"台阶 “300ab” 不是数，请输入 0～100000 之间的数",
-                                                           L"台阶 “x” 不是数，请输入 0～100000 之间的数"}));
+    const struct {
+        const wchar_t* typed;
+        double x, length, y;
+    } steps[] = {{L"abc", 0.0, 800.0, 0.0}, {L"=abc", 0.0, 0.0, 0.0}, {L"300ab", 300.0, 800.0, 0.0},
+                 {L"==x", 0.0, 0.0, 0.0},   {L"=200", 200.0, 1000.0, 0.0}, {L"==200", 200.0, 1000.0, 200.0}};
+    for (const auto& c : steps) {
+        host.app.prompts.clear();
+        ZrdPile typed(PileCapParams::ForKind(FootingBlock::kStepped));
+        typed.SetTextField(2, L"300", 0);
+        typed.SetTextField(2, c.typed, 0);
+        EXPECT_DOUBLE_EQ(typed.params.tiers[1].x, c.x) << c.typed;
+        EXPECT_DOUBLE_EQ(typed.params.tiers[1].length, c.length) << c.typed;
+        EXPECT_DOUBLE_EQ(typed.params.tiers[1].y, c.y) << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
+    }
     cap.SetLocked(true);
 
     ZrdPileRebar other;

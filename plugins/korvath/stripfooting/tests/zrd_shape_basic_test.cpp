@@ -379,11 +379,11 @@ TEST(ZrdShapeBasic, BottomLevelEditMovesTheWholeFooting) {
     EXPECT_EQ(footing.params.topOffset, -200);
 }
 
-// The levels typed as rows (顶标高(m), 底标高(m)) by the level rule of these rows: "x1" once put
-// the footing back to 随层, "3.5ab" was 3.5 m, a text without a digit was dropped without a word;
-// each is refused on the prompt line and the level stays. A number with a point, or below 10, is
-// metres, a whole number of 10 or more millimetres; a fourth decimal is rounded and said. The
-// footing is 800 high, its top at -0.5.
+// The levels typed as rows (顶标高(m), 底标高(m)) read as the members' top elevation texts are
+// read, without a word: the number at the front ("x1" reads 0, the floor's top, 随层; "3.5ab"
+// 3.5 m), metres with a point or below 10, millimetres for a whole 10 or more, three decimals at
+// most. Only a text with no digit is refused aloud, the level kept. The footing is 800 high, its
+// top at -0.5.
 TEST(ZrdShapeBasic, LevelRowsAreReadByTheLevelRule) {
     testing::HostFixture host;
     const std::wstring kNoLevel = L"” 不是标高，请输入 随层、米数（如 -0.5）或毫米数（如 3000），可在括号中写实际标高";
@@ -394,15 +394,17 @@ TEST(ZrdShapeBasic, LevelRowsAreReadByTheLevelRule) {
         std::wstring said;
     };
     const Case cases[] = {
-        {L"顶标高(m)", L"x1", -500, L"顶标高(m) “x1" + kNoLevel},
-        {L"顶标高(m)", L"3.5ab", -500, L"顶标高(m) “3.5ab" + kNoLevel},
+        {L"顶标高(m)", L"x1", 0, L""},
+        {L"顶标高(m)", L"3.5ab", 3500, L""},
         {L"顶标高(m)", L"abc", -500, L"顶标高(m) “abc" + kNoLevel},
-        {L"顶标高(m)", L"-0.05123", -51, L"顶标高(m) -0.05123 已取 3 位小数为 -0.051"},
+        {L"顶标高(m)", L"-0.05123", -51, L""},
         {L"顶标高(m)", L"3000", 3000, L""},
         {L"顶标高(m)", L"3", 3000, L""},
         // The bottom at -2.0 m: the top 800 above it.
         {L"底标高(m)", L"-2.0", -1200, L""},
-        {L"底标高(m)", L"x1", -500, L"底标高(m) “x1" + kNoLevel},
+        // The bottom at 0 ("x1"): the top at 800.
+        {L"底标高(m)", L"x1", 800, L""},
+        {L"底标高(m)", L"abc", -500, L"底标高(m) “abc" + kNoLevel},
     };
     for (const Case& c : cases) {
         ZrdShapeBasic footing = ZrdShapeBasicFooting();

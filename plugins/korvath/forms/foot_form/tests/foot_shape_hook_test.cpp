@@ -147,22 +147,30 @@ TEST(FootShapeHook, APictureSizeIsTheSizeOfItsLeadingWholeNumber) {
     }
 }
 
-// A step part "abc" once cleared the tier's step (read as 0); now it is refused and the chain
-// keeps its 400 / 1200 / 400 (a base of 2000: 2000 - 2 x 400 = 1200).
-TEST(FootShapeHook, AStepTextThatIsNoNumberKeepsTheChain) {
-    for (const wchar_t* refused : {L"abc", L"=abc", L"300ab", L"==-5", L"===400", L""}) {
+// A step part is the whole number after its equals signs, 0 when no digit follows, without a
+// word: on the X chain of 400 / 1200 / 400 (a base of 2000), "abc" is a near part of 0, "=abc"
+// takes the X step off as "=0" does (the texts "?"), "==-5" leaves a step that would not fit.
+TEST(FootShapeHook, AStepTextIsTheNumberAfterItsEqualsSigns) {
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* nearPart;
+        const wchar_t* stepPart;
+    } cases[] = {
+        {L"abc", L"0", L"1200"},   {L"=abc", L"?", L"?"},   {L"300ab", L"300", L"1200"},
+        {L"==-5", L"400", L"1200"}, {L"===400", L"?", L"?"}, {L"", L"0", L"1200"},
+        {L" 300", L"0", L"1200"},  {L"=500.9", L"500", L"1000"},
+    };
+    for (const auto& c : cases) {
         testing::HostFixture host;
         FootShapeIO list;
         list.SetParams(Stepped());
         Edit(list, FootShapeHook::kFirstStepX, L"=400");
-        Edit(list, FootShapeHook::kFirstStepX, refused);
+        Edit(list, FootShapeHook::kFirstStepX, c.typed);
         FootingParams out;
         list.Hook().CopyParamsTo(&out);
-        EXPECT_EQ(out.SecondTierText(0, true), L"400") << refused;
-        EXPECT_EQ(out.SecondTierText(1, true), L"1200") << refused;
-        ASSERT_EQ(host.app.prompts.size(), 1u) << refused;
-        EXPECT_EQ(host.app.prompts[0].rfind(L"台阶 ", 0), 0u) << refused;
-        EXPECT_NE(host.app.prompts[0].find(L"0～100000"), std::wstring::npos) << refused;
+        EXPECT_EQ(out.SecondTierText(0, true), c.nearPart) << c.typed;
+        EXPECT_EQ(out.SecondTierText(1, true), c.stepPart) << c.typed;
+        EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
 }
 

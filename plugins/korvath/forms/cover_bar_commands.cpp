@@ -8,7 +8,6 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/picked_point.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/forms/roof_slab_commands.h"
@@ -25,6 +24,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
@@ -118,10 +118,10 @@ void DrawCoverBar() {
         PickCoverBarData(&pick, editor);
         sys::PromptPointResult first;
         sys::Point3d base;
-        if (!AskPickedPoint(*editor, L"指定布筋起点", nullptr, first, &base)) break;
+        if (!sys::AskPickedPoint(*editor, L"指定布筋起点", nullptr, first, &base)) break;
         sys::PromptPointResult second;
         sys::Point3d end;
-        if (!AskPickedPointFrom(*editor, L"指定布筋终点", &base, second, &end)) break;
+        if (!sys::AskPickedPointFrom(*editor, L"指定布筋终点", &base, second, &end)) break;
         sys::Transaction* transaction = database->BeginTransaction();
         if (transaction == nullptr) break;
         LayCoverBarAlongLine(pick, transaction, sys::Point2d(base.x, base.y), sys::Point2d(end.x, end.y), false);

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/picked_point.h"
 #include "plugins/korvath/forms/roof_ban_form.h"
 #include "plugins/korvath/forms/roof_di_jig.h"
 #include "plugins/korvath/roof/roof_slab_context.h"
@@ -22,6 +21,7 @@
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -169,11 +169,11 @@ void LayTopBarsThrough() {
     sys::Point2d xDirection(1, 0);
     sys::PromptPointResult first;
     sys::Point3d a;
-    if (AskPickedPoint(*editor, L"指定起点", nullptr, first, &a)) {
+    if (sys::AskPickedPoint(*editor, L"指定起点", nullptr, first, &a)) {
         sys::CursorLine line(a);
         sys::PromptPointResult second;
         sys::Point3d b;
-        if (AskPickedPoint(*editor, L"指定终点", &line, second, &b)) {
+        if (sys::AskPickedPoint(*editor, L"指定终点", &line, second, &b)) {
             const sys::Point2d d = sys::Point2d(b.x - a.x, b.y - a.y).Normalized();
             if (d.x != 0.0 || d.y != 0.0) xDirection = d;
         }
@@ -217,13 +217,13 @@ void LayBottomBarsByOutline() {
     for (;;) {
         sys::PromptPointResult start;
         sys::Point2d from;
-        if (!AskPickedPoint(*editor, L"请指定板底筋起点", nullptr, start, &from)) break;
+        if (!sys::AskPickedPoint(*editor, L"请指定板底筋起点", nullptr, start, &from)) break;
         ZrdRoofDiJin::RoofDiJig jig;
         jig.points = {from, from};
         for (;;) {
             sys::PromptPointResult next;
             sys::Point2d p;
-            if (!AskPickedPoint(*editor, L"请指定下一点", &jig, next, &p)) break;
+            if (!sys::AskPickedPoint(*editor, L"请指定下一点", &jig, next, &p)) break;
             jig.points.back() = p;
             jig.points.push_back(p);
         }
@@ -261,7 +261,7 @@ void LayBottomBarsAtPoint() {
     for (;;) {
         sys::PromptPointResult answer;
         sys::Point2d at;
-        if (!AskPickedPoint(*editor, L"请指定板底筋", &jig, answer, &at)) break;
+        if (!sys::AskPickedPoint(*editor, L"请指定板底筋", &jig, answer, &at)) break;
         std::vector<sys::Point2d> panel = {at};
         if (!jig.Finish(&panel)) continue;
         // A transaction of its own, committed at once.
@@ -278,7 +278,7 @@ void LayBottomBarsInRange() {
     sys::ShowHostPrompt(L"①指定布筋范围起点(右键确认自动布板)；②指定布筋范围终点");
     sys::PromptPointResult first;
     sys::Point2d start;
-    if (!AskPickedPoint(*editor, L"指定布筋范围起点", nullptr, first, &start)) {
+    if (!sys::AskPickedPoint(*editor, L"指定布筋范围起点", nullptr, first, &start)) {
         sys::ShowHostPrompt(L"");
         return;
     }
@@ -287,7 +287,7 @@ void LayBottomBarsInRange() {
     sys::PromptPointResult second;
     sys::Point2d end;
     sys::Bound2d range;
-    if (AskPickedPoint(*editor, L"指定布筋范围终点[或右键确认自动布板]", &jig, second, &end)) {
+    if (sys::AskPickedPoint(*editor, L"指定布筋范围终点[或右键确认自动布板]", &jig, second, &end)) {
         range = sys::Bound2d(start, end);
     } else if (second.Status() != 0) {
         // Status 0 (the right button) leaves the range empty: the whole floor.

@@ -8,7 +8,6 @@
 #include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/common/command_hints.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/common/picked_point.h"
 #include "plugins/korvath/forms/foot_form/footing_pick.h"
 #include "plugins/korvath/forms/pile_form/pile_cap_turn.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
@@ -21,6 +20,7 @@
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
@@ -69,7 +69,7 @@ void PlaceAtPickedPoints(sys::Editor& editor, Jig& jig, Turn&& turn, Placed&& pl
             continue;
         }
         sys::Point2d at;
-        if (!PickedPoint(answer, &at)) break;
+        if (!sys::PickedPoint(answer, &at)) break;
         jig.AddPoint(at);
         if (jig.rotating) {
             double angle = 0.0;
@@ -162,14 +162,14 @@ void PileBeamDraw(PileBeamSettings& record) {
     for (;;) {
         sys::PromptPointResult first;
         sys::Point2d at;
-        const bool started = AskPickedPointPlain(*editor, L"指定起点", first, &at);
+        const bool started = sys::AskPickedPointPlain(*editor, L"指定起点", first, &at);
         if (FormGone()) return;
         if (!started) break;
         jig.SetPoint(at);
         sys::PromptPointResult second;
         bool ended = false;
         for (;;) {
-            ended = AskPickedPoint(*editor, L"指定终点", &jig, second, &at);
+            ended = sys::AskPickedPoint(*editor, L"指定终点", &jig, second, &at);
             if (FormGone()) return;
             if (ended || !IsKey(second, kPileCapToolsSpace)) break;
             jig.NextAlignment();
@@ -199,12 +199,12 @@ void PileCapCornersCommand() {
     for (;;) {
         sys::PromptPointResult first;
         sys::Point2d at;
-        const bool started = AskPickedPointPlain(*editor, L"指定起点", first, &at);
+        const bool started = sys::AskPickedPointPlain(*editor, L"指定起点", first, &at);
         if (FormGone()) return;
         if (!started) break;
         jig.AddPoint(at);
         sys::PromptPointResult second;
-        const bool ended = AskPickedPoint(*editor, L"指定终点", &jig, second, &at);
+        const bool ended = sys::AskPickedPoint(*editor, L"指定终点", &jig, second, &at);
         if (FormGone()) return;
         if (!ended) break;
         jig.AddPoint(at);
@@ -239,10 +239,10 @@ void PileCageCornersCommand() {
     for (;;) {
         sys::PromptPointResult first;
         sys::Point2d at;
-        if (!AskPickedPointPlain(*editor, L"指定起点", first, &at)) break;
+        if (!sys::AskPickedPointPlain(*editor, L"指定起点", first, &at)) break;
         jig.AddPoint(at);
         sys::PromptPointResult second;
-        if (!AskPickedPoint(*editor, L"指定终点", &jig, second, &at)) break;
+        if (!sys::AskPickedPoint(*editor, L"指定终点", &jig, second, &at)) break;
         jig.AddPoint(at);
         if (!jig.Finish()) continue;
         Send(PileForm::kReadCageAdvance, &record);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "plugins/korvath/common/picked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 #include "tolvek/sys/prompt/typed_leading_number.h"
 
@@ -28,7 +28,7 @@ bool AskPileCapTurn(sys::Editor& editor, sys::DrawJig* jig, const sys::Point2d& 
         return true;
     }
     sys::Point2d p;
-    if (!PickedPoint(answer, &p)) return false;
+    if (!sys::PickedPoint(answer, &p)) return false;
     const double dx = p.x - insertion.x, dy = p.y - insertion.y;
     const double length = std::hypot(dx, dy);
     const double a = length > 0.0 ? std::atan2(dy / length, dx / length) : 0.0;

@@ -76,16 +76,48 @@ std::wstring RoofSlabBarSet::FormatBars(int which) const {
     }
 }
 
+namespace {
+
+// A bar text is taken as the spec reader reads it, but only when what it writes reads back to
+// the same text: "C82@00" reads as C82 at no spacing, which is written "C82" and does not read,
+// so the settings file and the member would lose the bars at the next save and open. An equal
+// second diameter, which is not written, still writes a text that reads back the same.
+bool WritesBack(const AltBarSpec& bars) {
+    const std::wstring written = bars.Format();
+    AltBarSpec again;
+    return AltBarSpec::Parse(written, &again) && again.Format() == written;
+}
+
+bool ReadStableBars(std::wstring_view text, AltBarSpec* out) {
+    AltBarSpec parsed;
+    if (!AltBarSpec::Parse(text, &parsed) || !WritesBack(parsed)) return false;
+    *out = parsed;
+    return true;
+}
+
+bool ReadStableSpacing(std::wstring_view text, RebarSpecN* out) {
+    RebarSpecN parsed;
+    RebarSpecN again;
+    if (!RebarSpecN::ParseSpacing(text, &parsed)) return false;
+    const std::wstring written = parsed.FormatSpacing();
+    if (!RebarSpecN::ParseSpacing(written, &again) || again.FormatSpacing() != written) return false;
+    *out = parsed;
+    return true;
+}
+
+} // namespace
+
 void RoofSlabBarSet::ParseBars(std::wstring_view text, int which) {
     if (which == 1 || which == 2) {
         AltBarSpec parsed;
-        if (AltBarSpec::Parse(text, &parsed)) (which == 1 ? xBars : yBars) = parsed;
+        if (ReadStableBars(text, &parsed)) (which == 1 ? xBars : yBars) = parsed;
         return;
     }
     if (which != 0) return;
     AltBarSpec first;
     AltBarSpec second;
-    if (!AltBarSpec::ParsePair(text, &first, &second)) return;
+    if (!AltBarSpec::ParsePair(text, &first, &second) || !WritesBack(first)) return;
+    if (!(second == AltBarSpec{}) && !WritesBack(second)) return;
     xBars = first;
     yBars = second == AltBarSpec{} ? first : second;
 }
@@ -139,10 +171,10 @@ void RoofSlabBarSet::ReadXml(const sys::XmlNode& element, bool withThickness) {
     if (const wchar_t* text = element.GetAttribute(L"编号", nullptr)) number = CutText(text);
     AltBarSpec parsed;
     if (const wchar_t* text = element.GetAttribute(L"X向钢筋", nullptr);
-        text != nullptr && AltBarSpec::Parse(CutText(text), &parsed))
+        text != nullptr && ReadStableBars(CutText(text), &parsed))
         xBars = parsed;
     if (const wchar_t* text = element.GetAttribute(L"Y向钢筋", nullptr);
-        text != nullptr && AltBarSpec::Parse(CutText(text), &parsed))
+        text != nullptr && ReadStableBars(CutText(text), &parsed))
         yBars = parsed;
     if (withThickness) thickness = Length16(ReadIntAttribute(element, L"板厚", 100));
 }
@@ -158,7 +190,7 @@ std::wstring RoofCoverBarSet::FormatBars() const {
 
 void RoofCoverBarSet::ParseBars(std::wstring_view text) {
     RebarSpecN parsed;
-    if (RebarSpecN::ParseSpacing(text, &parsed)) bars = parsed;
+    if (ReadStableSpacing(text, &parsed)) bars = parsed;
 }
 
 void RoofCoverBarSet::SetLength(int value, int side) {
@@ -195,7 +227,7 @@ void RoofCoverBarSet::ReadXml(const sys::XmlNode& element) {
     number = text != nullptr ? CutText(text) : std::wstring(L"FJ1+");
     RebarSpecN parsed;
     if (const wchar_t* spec = element.GetAttribute(L"规格", nullptr);
-        spec != nullptr && RebarSpecN::ParseSpacing(CutText(spec), &parsed))
+        spec != nullptr && ReadStableSpacing(CutText(spec), &parsed))
         bars = parsed;
     leftLength = Length16(ReadIntAttribute(element, L"左长度", 1000));
     rightLength = Length16(ReadIntAttribute(element, L"右长度", 1000));

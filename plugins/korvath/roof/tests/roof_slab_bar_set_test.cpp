@@ -129,10 +129,11 @@ TEST(RoofCoverBarSet, LengthsTextsAndSettingsForm) {
 }
 
 // A bar direction takes whatever the spec reader reads from the text, as it reads it, and a
-// text it does not read changes nothing: a second diameter equal to the first stays, and a spec
-// whose written form reads back otherwise is taken too. The texts are all strings of up to five
-// characters from the characters a spec is made of, after the grade letter; the cover bars' spec
-// and the settings file's attributes alike.
+// text it does not read changes nothing: a second diameter equal to the first stays. Only a
+// spec whose written form does not read back as that text is not taken ("C82@00", C82 at no
+// spacing, is written "C82", which does not read): the next save and open would lose it. The
+// texts are all strings of up to five characters from the characters a spec is made of, after
+// the grade letter; the cover bars' spec and the settings file's attributes alike.
 TEST(RoofSlabBarSet, ABarTextIsWhatTheSpecReaderReads) {
     const std::wstring alphabet = L"8105./@2\u3001-";
     std::vector<std::wstring> texts{L"C"};
@@ -148,7 +149,11 @@ TEST(RoofSlabBarSet, ABarTextIsWhatTheSpecReaderReads) {
     int failures = 0;
     for (const std::wstring& text : texts) {
         AltBarSpec read = kept;
-        const bool parsed = AltBarSpec::Parse(text, &read);
+        bool parsed = AltBarSpec::Parse(text, &read);
+        if (parsed) {
+            AltBarSpec again;
+            parsed = AltBarSpec::Parse(read.Format(), &again) && again.Format() == read.Format();
+        }
         taken += parsed ? 1 : 0;
         RoofSlabBarSet set;
         set.xBars = kept;
@@ -159,7 +164,12 @@ TEST(RoofSlabBarSet, ABarTextIsWhatTheSpecReaderReads) {
         file.yBars = kept;
         file.ReadXml(element, false);
         RebarSpecN spacing{RebarSpec{3, 6}, 250};
-        const bool parsedSpacing = RebarSpecN::ParseSpacing(text, &spacing);
+        bool parsedSpacing = RebarSpecN::ParseSpacing(text, &spacing);
+        if (parsedSpacing) {
+            RebarSpecN again;
+            parsedSpacing = RebarSpecN::ParseSpacing(spacing.FormatSpacing(), &again) &&
+                            again.FormatSpacing() == spacing.FormatSpacing();
+        }
         RoofCoverBarSet cover;
         cover.bars = RebarSpecN{RebarSpec{3, 6}, 250};
         cover.ParseBars(text);
@@ -182,6 +192,7 @@ TEST(RoofSlabBarSet, ABarTextIsWhatTheSpecReaderReads) {
         {L"C10/10@150", 2, Bars(8, 0, 200), Bars(10, 10, 150)},
         {L"C8/8@200 C10/10@150", 0, Bars(8, 8, 200), Bars(10, 10, 150)},
         {L"C12/12@100", 0, Bars(12, 12, 100), Bars(12, 12, 100)},
+        {L"C82@00", 1, Bars(8, 0, 200), Bars(8, 0, 150)},
     };
     for (const auto& c : cases) {
         RoofSlabBarSet set;
@@ -189,6 +200,9 @@ TEST(RoofSlabBarSet, ABarTextIsWhatTheSpecReaderReads) {
         EXPECT_EQ(set.xBars, c.x) << c.text;
         EXPECT_EQ(set.yBars, c.y) << c.text;
     }
+    RoofCoverBarSet cover;
+    cover.ParseBars(L"C82@00");
+    EXPECT_EQ(cover.FormatBars(), L"C8@200") << "a spec that would not read back after a save is not taken";
     RoofSlabBarSet shown;
     shown.ParseBars(L"C8/8@200", 0);
     EXPECT_EQ(shown.FormatBars(0), L"C8@200") << "an equal second diameter is not written";

@@ -55,14 +55,7 @@ int RunRebarListOutput(const RebarListOutputJob& job, RebarListOutputUi& ui) {
         if (!WriteExchangeFile(path.c_str(), BuildRebarListDocument(job))) ui.Message(kListFileWriteFailed);
         return 0;
     }
-    // A refused 份数 prints nothing: the box keeps what was typed for the user to mend.
-    const ui::TypedNumber typedCopies = RebarListJobCopies(job.copiesText.c_str());
-    if (!typedCopies.taken) {
-        ui.Message(typedCopies.message.c_str());
-        return 0;
-    }
-    if (!typedCopies.message.empty()) ui.Tip(typedCopies.message.c_str());
-    const int copies = static_cast<int>(typedCopies.value);
+    const int copies = RebarListJobCopies(job.copiesText.c_str());
     // The count runs the whole layout first, so a list that cannot be printed whole is not
     // begun on paper.
     int pages = PrintRebarList(job.source, job.outputText, copies, true, 0, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "host/print/print_row_cells.h"
 #include "host/quantity/printed_bar_sketch.h"
 #include "platform/print/print_dc.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 #include "tolvek/sys/rebarrows/rebar_row.h"
@@ -61,9 +63,9 @@ FontPtr Font(const wchar_t* family, float points, int style = 0) {
 
 } // namespace
 
-ui::TypedNumber RebarListJobCopies(const wchar_t* copiesText) {
-    static constexpr ui::NumberField kCopiesField{L"份数", 1.0, 10.0, 0, nullptr};
-    return ui::ReadTypedNumber(kCopiesField, copiesText != nullptr ? copiesText : L"");
+int RebarListJobCopies(const wchar_t* copiesText) {
+    const std::int64_t copies = sys::ReadTypedLeadingInteger(copiesText != nullptr ? copiesText : L"");
+    return static_cast<int>(std::clamp<std::int64_t>(copies, 1, 10));
 }
 
 DEVMODEW RebarListPrinterMode(int copies) {

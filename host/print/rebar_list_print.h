@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "host/print/print_rows.h"
-#include "platform/windows.h"
 #include "platform/dialogs/devmode.h"
-#include "tolvek/ui/text/typed_number.h"
+#include "platform/windows.h"
 
 namespace ui {
 class GdiPlusHelper;
@@ -35,10 +34,10 @@ struct RebarListPrintSource {
     std::function<void(ui::GdiPlusHelper&, int width, int height)> printCover;
 };
 
-// The copies a job asks of the printer for the text of "份数", read by the rule for typed
-// numbers: 1 to 10, a whole number; a text outside or no number is not taken, its refusal
-// (份数, the text, the range) in the answer's message; a rounding is said there too.
-ui::TypedNumber RebarListJobCopies(const wchar_t* copiesText);
+// The copies a job asks of the printer for the text of "份数": the whole number the text
+// begins with, one copy below 1 (0, or a text without a number) and ten above 10; nothing
+// is said.
+int RebarListJobCopies(const wchar_t* copiesText);
 // The device mode of a job: A4, portrait, colour, the copies.
 DEVMODEW RebarListPrinterMode(int copies);
 // "第%d页，共%d页 %u/%u/%u %u:%u" of the page, the total and the time.

@@ -76,31 +76,19 @@ protected:
     }
 };
 
-// 份数 outside 1 to 10 or no number is refused naming 份数, the text and the range, instead
-// of being held at 10 or taken as one copy; a fraction is rounded and said.
+// 份数 is the whole number its text begins with: 0 or a text without a number prints one copy,
+// more than ten prints ten, a fraction is cut; nothing is said.
 TEST(RebarListJob, CopiesAndFooter) {
     const struct {
         const wchar_t* typed;
-        bool taken;
-        double copies;
-        const wchar_t* said;
+        int copies;
     } cases[] = {
-        {L"25", false, 0, L"份数 25 不在 1～10 之间，请重新输入"},
-        {L"0", false, 0, L"份数 0 不在 1～10 之间，请重新输入"},
-        {L"abc", false, 0, L"份数 “abc” 不是数，请输入 1～10 之间的数"},
-        {L"", false, 0, L"份数 未填写，请输入 1～10 之间的数"},
-        {L"3", true, 3, L""},
-        {L"10", true, 10, L""},
-        {L"2.5", true, 3, L"份数 2.5 已取整为 3"},
+        {L"25", 10}, {L"0", 1},   {L"abc", 1}, {L"", 1},   {L"3", 3},   {L"10", 10},
+        {L"2.5", 2}, {L"3份", 3}, {L"-4", 1},  {L" 7", 7}, {L"11", 10}, {L"99999999999999999999", 10},
     };
-    for (const auto& c : cases) {
-        const ui::TypedNumber read = host::print::RebarListJobCopies(c.typed);
-        EXPECT_EQ(read.taken, c.taken) << c.typed;
-        if (c.taken) {
-            EXPECT_EQ(read.value, c.copies) << c.typed;
-        }
-        EXPECT_EQ(read.message, c.said) << c.typed;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(host::print::RebarListJobCopies(c.typed), c.copies) << c.typed;
+    EXPECT_EQ(host::print::RebarListJobCopies(nullptr), 1);
     std::tm t{};
     t.tm_year = 124;
     t.tm_mon = 4;

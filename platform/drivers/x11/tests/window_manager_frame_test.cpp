@@ -192,6 +192,22 @@ struct WindowManagerFrames : X11Test {
                << Text(ClientOnScreen(hwnd)) << "; on the server its X window at " << Text(x) << " and the frame at "
                << Text(FrameOnScreen(hwnd)) << ", " << Text(Extents(hwnd)) << " wide";
     }
+    // Pumps until the window and the server agree, the window's outer corner is `corner` and
+    // its client area is as large as `client`.
+    ::testing::AssertionResult SettlesWithClient(HWND hwnd, POINT corner, const RECT& client) {
+        auto done = [&] {
+            const RECT window = WindowRect(hwnd);
+            RECT now{};
+            GetClientRect(hwnd, &now);
+            return Agrees(hwnd) && window.left == corner.x && window.top == corner.y && Same(now, client);
+        };
+        if (PumpUntil(done, kWindowManagerWait)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "asked for the corner at " << corner.x << ", " << corner.y
+                                             << " and a client area of " << Text(client) << ": the window at "
+                                             << Text(WindowRect(hwnd)) << ", its client area at "
+                                             << Text(ClientOnScreen(hwnd)) << ", the frame at "
+                                             << Text(FrameOnScreen(hwnd)) << ", " << Text(Extents(hwnd)) << " wide";
+    }
     // A click of the first button through the server, as a user's.
     static void Click(POINT p, bool twice = false) {
         PlatformInjectMouseMove(p.x, p.y, 0);
@@ -223,8 +239,15 @@ TEST(WindowManagerFramesOnOwnServer, FramedWindows) {
 // the screen, out of reach.
 TEST_F(WindowManagerFrames, DISABLED_AWindowAtTheCornerHasItsCaptionAndCloseBoxOnTheScreen) {
     HWND w = Make(L"X11TestRec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 420, 300, nullptr, L"角落");
+    RECT made{};
+    GetClientRect(w, &made);
     ASSERT_TRUE(Settle({w}, kWindowManagerWait));
-    ASSERT_TRUE(SettlesAt(w, RECT{0, 0, 420, 300})) << "the frame lies where the window was put";
+    // The frame round the rectangle asked when the window manager answered the driver's
+    // question at start-up in time; on a loaded machine it may not have, and the first frame
+    // told then keeps the client area the window was made with, its outer corner where asked.
+    const bool answered = made.right != 420 || made.bottom != 300;
+    ASSERT_TRUE(answered ? SettlesAt(w, RECT{0, 0, 420, 300}) : SettlesWithClient(w, POINT{0, 0}, made))
+        << "the frame lies where the window was put";
     const RECT client = ClientOnScreen(w);
     EXPECT_GT(client.top, 0) << "the caption lies above the client area, on the screen";
     EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);

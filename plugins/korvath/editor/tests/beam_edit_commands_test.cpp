@@ -202,18 +202,20 @@ TEST_F(BeamEditCommandsTest, RowsWithHooksOfOtherLengthsDoNotMerge) {
 }
 
 // 合并 starts while a group of rows is merged (its layout flag clear), the rows its command
-// takes; with the top, bottom and side groups all kept unmerged a click does nothing.
+// takes; with the top, bottom and side groups all kept unmerged a click does nothing. The
+// canvas here has no window, so a started command's first prompt ends it at once: what is
+// looked at is the command the canvas was given, which stays until it is stopped.
 TEST_F(BeamEditCommandsTest, TheMergeButtonStartsOnlyWhileAGroupIsMerged) {
     auto form = Open();
     form->OnMergeTool(nullptr, nullptr);
-    EXPECT_TRUE(form->helpDraw.CommandRunning());
+    EXPECT_EQ(form->helpDraw.command.load(), &BeamEditMerge);
     form->helpDraw.StopCommand();
     for (int group : {1, 2, 3}) copy->ToggleMerge(group);
     form->OnMergeTool(nullptr, nullptr);
-    EXPECT_FALSE(form->helpDraw.CommandRunning());
+    EXPECT_EQ(form->helpDraw.command.load(), nullptr);
     copy->ToggleMerge(2);
     form->OnMergeTool(nullptr, nullptr);
-    EXPECT_TRUE(form->helpDraw.CommandRunning());
+    EXPECT_EQ(form->helpDraw.command.load(), &BeamEditMerge);
     form->helpDraw.StopCommand();
 }
 

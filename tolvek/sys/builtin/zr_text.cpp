@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <limits>
 #include <new>
 
 #include "tolvek/sys/builtin/entity_pen.h"
@@ -12,7 +13,6 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
-#include "tolvek/sys/prompt/typed_property_number.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/record_block.h"
 #include "tolvek/sys/stream/record_block_writer.h"
@@ -32,12 +32,9 @@ const wchar_t kAngleName[] = L"旋转角度";
 const wchar_t kAlignmentChoices[] = L"下左\n下中\n下右\n中左\n中间\n中右\n上左\n上中\n上右\n";
 const wchar_t kEmptyText[] = L"空文本";
 
-// The rows' numbers: a height above nothing and a width factor below 11, both to the
-// thousandth and far within the record's floats; the angle in whole degrees, any turn the
-// row's int holds, folded into one turn below.
-constexpr ui::NumberField kHeightField{kHeightName, 0.001, 1e9, 3, nullptr};
-constexpr ui::NumberField kWidthField{kWidthName, 0.001, 10.999, 3, nullptr};
-constexpr ui::NumberField kAngleField{kAngleName, -2147483648.0, 2147483647.0, 0, nullptr};
+// The largest height or width factor the record's float holds: a typed "1e300" or "inf" would
+// store infinity, which no drawing or extent can use.
+constexpr double kMostFloat = static_cast<double>(std::numeric_limits<float>::max());
 
 // The text key under which the view's in-place editor finds the text again.
 constexpr std::uint64_t kTextKey = 1;
@@ -222,14 +219,14 @@ bool ZrText::SetProperty(const wchar_t* name, Variant* value) {
     if (Entity::SetProperty(name, value)) return true;
     if (!name || !value) return false;
     if (std::wcscmp(name, kHeightName) == 0) {
-        double v = 0.0;
-        if (!TakeTypedNumber(kHeightField, value, &v) || v == static_cast<double>(height_)) return false;
+        const double v = value->ToDouble();
+        if (!(v > 0.0) || v > kMostFloat || v == static_cast<double>(height_)) return false;
         height_ = static_cast<float>(v);
         return true;
     }
     if (std::wcscmp(name, kWidthName) == 0) {
-        double v = 0.0;
-        if (!TakeTypedNumber(kWidthField, value, &v) || v == static_cast<double>(widthFactor_)) return false;
+        const double v = value->ToDouble();
+        if (!(v > 0.0) || !(v < 11.0) || v == static_cast<double>(widthFactor_)) return false;
         widthFactor_ = static_cast<float>(v);
         return true;
     }
@@ -244,9 +241,7 @@ bool ZrText::SetProperty(const wchar_t* name, Variant* value) {
         return true;
     }
     if (std::wcscmp(name, kAngleName) == 0) {
-        double typed = 0.0;
-        if (!TakeTypedNumber(kAngleField, value, &typed)) return false;
-        int n = static_cast<int>(typed);
+        int n = value->ToInt();
         // Into 0..360 (360 itself stays), as adding or taking 360 until it fits would.
         if (n < 0) {
             n %= 360;

@@ -306,6 +306,20 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"angle361", L"旋转角度", Variant::FromInt(361), true, 350, 1, 0, 1},
         PropertyCase{"angleMinus720", L"旋转角度", Variant::FromInt(-720), true, 350, 1, 0, 0},
         PropertyCase{"angleLowest", L"旋转角度", Variant::FromInt(INT32_MIN), true, 350, 1, 0, 232},
+        // Typed into the pane the row's text is read as the C library reads a number: its
+        // leading number, no word said; no number is 0.
+        PropertyCase{"heightTypedWithUnit", L"字高", Variant::FromString(L"2.5mm"), true, 2.5f},
+        PropertyCase{"heightTypedFineFraction", L"字高", Variant::FromString(L"0.0004"), true, 0.0004f},
+        PropertyCase{"heightTypedWord", L"字高", Variant::FromString(L"abc"), false},
+        PropertyCase{"heightTypedInfinity", L"字高", Variant::FromString(L"inf"), false},
+        PropertyCase{"heightTypedNotANumber", L"字高", Variant::FromString(L"nan"), false},
+        PropertyCase{"widthTypedJustBelowEleven", L"宽度缩放", Variant::FromString(L"10.9999"), true, 350, 10.9999f},
+        PropertyCase{"widthTypedEleven", L"宽度缩放", Variant::FromString(L"11"), false},
+        PropertyCase{"angleTypedFraction", L"旋转角度", Variant::FromString(L"45.7"), true, 350, 1, 0, 45},
+        PropertyCase{"angleTypedMinusFraction", L"旋转角度", Variant::FromString(L"-0.9"), true},
+        PropertyCase{"angleTypedWithWord", L"旋转角度", Variant::FromString(L" 90度"), true, 350, 1, 0, 90},
+        PropertyCase{"angleTypedWord", L"旋转角度", Variant::FromString(L"abc"), true},
+        PropertyCase{"angleTypedBeyondInt", L"旋转角度", Variant::FromString(L"99999999999"), true, 350, 1, 0, 127},
         PropertyCase{"unknownName", L"半径", Variant::FromDouble(5), false}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -228,6 +228,11 @@ public:
     std::uint32_t LayerColour() const;
     void DrawPlan(sys::WorldDraw* draw, std::uint64_t mode, int option, std::vector<BarLine>* lines) const;
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The drawing with the whole mode word: bit 0 highlighted; when its upper 32 bits are all
+    // ones its lower 32 bits are a display level (levels 1 to 4 draw the outline alone, in
+    // white), else the level is 0.
+    void WorldDraw(sys::WorldDraw* draw, std::uint64_t mode);
+    static int DisplayLevel(std::uint64_t mode);
     // The options' second 32-bit word: bit 0 at all, bit 1 bottom, pit and pier layers, bit 2
     // top, bit 3 middle layers.
     void DrawInPenColor(sys::WorldDraw* draw, void* options) override;

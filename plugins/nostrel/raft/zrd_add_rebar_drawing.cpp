@@ -166,17 +166,27 @@ void ZrdAddRebar::DrawPlan(sys::WorldDraw* draw, std::uint64_t mode, int option,
 }
 
 void ZrdAddRebar::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    // The entity's slot carries a 32-bit mode: its upper word is never all ones, so the
+    // object is drawn at level 0.
+    WorldDraw(draw, static_cast<std::uint64_t>(static_cast<std::uint32_t>(colorMode)));
+}
+
+int ZrdAddRebar::DisplayLevel(std::uint64_t mode) {
+    return (mode >> 32) == 0xFFFFFFFFu ? static_cast<int>(static_cast<std::uint32_t>(mode)) : 0;
+}
+
+void ZrdAddRebar::WorldDraw(sys::WorldDraw* draw, std::uint64_t mode) {
     if (draw == nullptr) return;
-    const std::uint64_t mode = static_cast<std::uint32_t>(colorMode);
     const int kind = RebarKind();
     if (draw->RenderMode() == 0) {
-        // The display level is carried only in the 64-bit form of the mode; the entity slot
-        // passes 32 bits, so the level is 0 here.
+        const int level = DisplayLevel(mode);
+        const bool levelled = level >= 1 && level <= 4;
         const bool outlineOnly = IsOutlineOnly();
         const bool highlighted = (mode & 1) != 0;
         std::vector<BarLine> lines;
-        if (!outlineOnly) DrawPlan(draw, mode, 0, &lines);
-        if (kind != 6 && kind != 8 && (highlighted || outlineOnly)) {
+        if (!outlineOnly && !levelled) DrawPlan(draw, mode, 0, &lines);
+        if (kind != 6 && kind != 8 && (highlighted || outlineOnly || levelled)) {
+            if (levelled) draw->SetColor(255, 255, 255);
             DrawOutline(*this, draw);
             if (lines.size() > 1) {
                 std::vector<sys::Point2d> c;

@@ -143,6 +143,43 @@ TEST_F(RaftRebarDrawing, AHighlightedObjectIsRedWithItsOutlineAndTwoMarks) {
     EXPECT_TRUE(radial.CallsOf("DrawPolyline").empty());
 }
 
+// A 64-bit mode whose upper word is all ones carries a display level: levels 1 to 4 draw the
+// outline alone, in white, with no bars and no marks; any other level, and any mode the
+// entity's 32-bit slot passes, draws the bars.
+TEST_F(RaftRebarDrawing, DisplayLevelsOneToFourDrawTheOutlineAloneInWhite) {
+    constexpr std::uint64_t kLevelled = 0xFFFFFFFF00000000u;
+    struct Case {
+        std::uint64_t mode;
+        bool outlineAlone;
+    };
+    const auto ops = [](const drawtest::RecordingSink& sink) {
+        std::vector<std::string> out;
+        for (const drawtest::Call& c : sink.calls) out.push_back(c.op);
+        return out;
+    };
+    drawtest::RecordingSink plain;
+    ZrdAddRebarDrawingBars(2)->WorldDraw(&plain, 0);
+    ASSERT_GT(plain.calls.size(), 2u);
+    for (const Case c : {Case{kLevelled | 1, true}, Case{kLevelled | 4, true}, Case{kLevelled | 6, false},
+                         Case{kLevelled, false}, Case{0x0000000100000002u, false}, Case{2, false}}) {
+        drawtest::RecordingSink sink;
+        ZrdAddRebarDrawingBars(2)->WorldDraw(&sink, c.mode);
+        if (c.outlineAlone) {
+            EXPECT_EQ(ops(sink), (std::vector<std::string>{"SetColor", "DrawPolyline"})) << std::hex << c.mode;
+            EXPECT_EQ(FirstColour(sink), (std::vector<double>{255, 255, 255}));
+            const auto outline = sink.CallsOf("DrawPolyline");
+            ASSERT_EQ(outline.size(), 1u);
+            EXPECT_EQ(outline[0].args[0], 4.0) << "the closed outline of four corners";
+        } else {
+            EXPECT_EQ(ops(sink), ops(plain)) << std::hex << c.mode;
+        }
+    }
+    // The entity's slot: a negative mode is no level either, its upper word being clear.
+    drawtest::RecordingSink slot;
+    ZrdAddRebarDrawingBars(2)->WorldDraw(&slot, -2);
+    EXPECT_EQ(ops(slot), ops(plain));
+}
+
 TEST_F(RaftRebarDrawing, TextHeightsFallBackPerRole) {
     EXPECT_EQ(RaftTextHeight(1), 200);
     EXPECT_EQ(RaftTextHeight(2), 100);

@@ -75,17 +75,28 @@ ZrRebarOwner* AsMember(HandledObject* object) {
 // runs of vertices.
 constexpr std::size_t kMembersPerPiece = 64;
 
-// A floor that is stored and not erased.
-InBlockTable* LiveFloor(InDatabase& database, std::uint64_t handle) {
-    HandledObject* object = database.Lookup(handle);
-    return object && !object->IsErased() && object->IsKindOf(&InBlockTable::ClassDesc) ? static_cast<InBlockTable*>(object)
-                                                                                      : nullptr;
-}
-
 InBlockTable* FloorOf(InDatabase& database, std::uint64_t handle) {
     HandledObject* object = handle ? database.GetObject(handle) : nullptr;
     return object && object->IsKindOf(&InBlockTable::ClassDesc) ? static_cast<InBlockTable*>(object)
                                                                 : nullptr;
+}
+
+// The members of a floor that the class filter shows, in the floor's order, for the pieces
+// of its repeats to share.
+std::shared_ptr<std::vector<ZrRebarOwner*>> ShownMembers(InDatabase& database, InBlockTable& floor,
+                                                         const ClassFilterMap& filter) {
+    auto members = std::make_shared<std::vector<ZrRebarOwner*>>();
+    for (const EntityTable& entry : floor.Entries()) {
+        ZrRebarOwner* member = AsMember(database.GetObject(entry.handle));
+        if (!member) continue;
+        if (member->DisplayName()) {
+            // A class missing from the filter (added after it was filled) is drawn.
+            const auto it = filter.find(member->ClassName());
+            if (it != filter.end() && !it->second.visible) continue;
+        }
+        members->push_back(member);
+    }
+    return members;
 }
 
 // One floor as the building views draw it: the hooks and the members of every repeat,
@@ -184,8 +195,8 @@ std::vector<std::function<void(WorldDraw*)>> DocumentA::BuildingPieces(bool allB
         Point3d offset;
         double turn = 0.0;
         if (placed) {
-            const InBlockTable* first = LiveFloor(*database_, floors.front());
-            const InBlockTable* homeFirst = home.Floors().empty() ? nullptr : LiveFloor(*database_, home.Floors().front());
+            const InBlockTable* first = FloorOf(*database_, floors.front());
+            const InBlockTable* homeFirst = home.Floors().empty() ? nullptr : FloorOf(*database_, home.Floors().front());
             offset = Point3d(building->OffsetX(), building->OffsetY(),
                              (first ? first->ElevationField() : 0) - (homeFirst ? homeFirst->ElevationField() : 0));
             turn = building->Angle();
@@ -195,22 +206,12 @@ std::vector<std::function<void(WorldDraw*)>> DocumentA::BuildingPieces(bool allB
         for (std::size_t i = 0; i < floors.size(); ++i) {
             if (i > 0) lifts.push_back(height);
             const std::uint64_t id = floors[i];
-            InBlockTable* floor = LiveFloor(*database_, id);
+            InBlockTable* floor = FloorOf(*database_, id);
             if (!floor) {
                 height = 0.0;
                 continue;
             }
-            auto members = std::make_shared<std::vector<ZrRebarOwner*>>();
-            for (const EntityTable& entry : floor->Entries()) {
-                HandledObject* object = database_->Lookup(entry.handle);
-                ZrRebarOwner* member = object && !object->IsErased() ? AsMember(object) : nullptr;
-                if (!member) continue;
-                if (member->DisplayName()) {
-                    const auto it = filter.find(member->ClassName());
-                    if (it != filter.end() && !it->second.visible) continue;
-                }
-                members->push_back(member);
-            }
+            const auto members = ShownMembers(*database_, *floor, filter);
             const int repeats = floor->RepeatCount();
             const double storey = floor->Height();
             for (int k = 0; k < repeats; ++k) {
@@ -332,16 +333,7 @@ std::vector<std::function<void(WorldDraw*)>> DocumentA::Floor3DPieces() {
     double elevation = 0.0;
     for (std::uint64_t id = first; id != 0; id = database_->NextFloorId(id)) {
         if (InBlockTable* stacked = FloorOf(*database_, id)) {
-            auto members = std::make_shared<std::vector<ZrRebarOwner*>>();
-            for (const EntityTable& entry : stacked->Entries()) {
-                ZrRebarOwner* member = AsMember(database_->GetObject(entry.handle));
-                if (!member) continue;
-                if (member->DisplayName()) {
-                    const auto it = filter.find(member->ClassName());
-                    if (it != filter.end() && !it->second.visible) continue;
-                }
-                members->push_back(member);
-            }
+            const auto members = ShownMembers(*database_, *stacked, filter);
             const int repeats = stacked->RepeatCount();
             const double height = stacked->Height();
             // As the floor is drawn whole: its elevation, a push around the repeats, and

@@ -92,7 +92,9 @@ void RebarStatistics::CollectMemberBars(sys::ZrRebarOwner& member, int storeyCou
             weightSink_.SetDiameterAndCount(row->gradeDiameter.Diameter(), row->count);
             shapes_.FreeShape(row->shape.data(), static_cast<int>(row->shape.size()), 0, 1);
             const std::uint32_t length = weightSink_.TakeTotal();
-            if (length != 0 && row->count > 0)
+            // A negative count, read as the unsigned count the weight multiplies, would be
+            // billions of bars; a count of 0 still names its specification, weighing nothing.
+            if (length != 0 && row->count >= 0)
                 AddBarWeight(column, row->gradeDiameter, static_cast<std::uint64_t>(row->count), length,
                              storeyCount);
         }

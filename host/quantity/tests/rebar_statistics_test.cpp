@@ -236,6 +236,20 @@ TEST_F(StatisticsTest, AddedRowsWeighWithTheirMember) {
     EXPECT_NEAR(weights.rows[0].weights[0], RebarStatistics::BarWeight(Spec('C', 20), 3, 1000, 1), 1e-9);
 }
 
+// A row of no bars still names its specification: the row shows "-" where its weight would
+// be; a row of a negative count adds nothing at all.
+TEST_F(StatisticsTest, AnAddedRowOfNoBarsShowsItsSpecificationWithoutAWeight) {
+    const std::uint64_t member = AddMember(0, L"框架柱", {});
+    db.RebarRows().AddRebarRow(member, L"*", Spec('C', 20), 0, nullptr);
+    db.RebarRows().AddRebarRow(member, L"*", Spec('C', 25), -3, nullptr);
+    Build(&member, 1);
+    ASSERT_EQ(weights.rows.size(), 1u);
+    EXPECT_EQ(weights.rows[0].spec.diameter, Spec('C', 20).diameter);
+    ASSERT_EQ(weights.GetColumnCount(), 2);
+    EXPECT_EQ(Text(weights, 1, 1), L"框架柱");
+    EXPECT_EQ(Text(weights, 1, 2), L"-");
+}
+
 TEST_F(StatisticsTest, WithoutAnOpenDocumentTheBuildThrows) {
     sys::Application* previous = sys::AppInstance();
     sys::SetAppInstance(nullptr);

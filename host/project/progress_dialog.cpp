@@ -17,37 +17,14 @@ constexpr WPARAM kMarqueeIntervalMs = 10;
 ProgressDlg::ProgressDlg() : CDialogEx(kProgressDialogId) {}
 
 ProgressDlg::~ProgressDlg() {
-    if (GetSafeHwnd() || waiting_ == this)
+    if (GetSafeHwnd())
         Finish();
 }
 
 void ProgressDlg::Start(int range) {
     CWnd* main = AfxGetMainWnd();
     owner_ = main ? main->GetSafeHwnd() : nullptr;
-    range_ = range;
-    Show();
-}
-
-void ProgressDlg::Start(int range, DWORD showAfterMs) {
-    CWnd* main = AfxGetMainWnd();
-    owner_ = main ? main->GetSafeHwnd() : nullptr;
-    range_ = range;
-    startTick_ = ::GetTickCount();
-    showAfterMs_ = showAfterMs;
-    // Disabling the owner takes the focus from it; a dialog that shows gives it back as it
-    // goes, one that never showed must do so itself.
-    focus_ = ::GetFocus();
-    // The user's clicks and keys are held off from the start, shown or not.
-    if (owner_)
-        ::EnableWindow(owner_, FALSE);
-    waiting_ = this;
-}
-
-void ProgressDlg::Show() {
-    if (waiting_ == this)
-        waiting_ = nullptr;
-    const int range = range_;
-    if (!Create(kProgressDialogId, AfxGetMainWnd()))
+    if (!Create(kProgressDialogId, main))
         return;
     bar_ = ::GetDlgItem(GetSafeHwnd(), kProgressBarId);
     text_ = ::GetDlgItem(GetSafeHwnd(), kProgressTextId);
@@ -73,17 +50,11 @@ void ProgressDlg::Tick(bool step) {
 }
 
 void ProgressDlg::Finish() {
-    const bool neverShown = waiting_ == this;
-    if (neverShown)
-        waiting_ = nullptr;
     // The owner comes back first, so that activation returns to it and not to another
     // program's window when the dialog goes.
     if (owner_)
         ::EnableWindow(owner_, TRUE);
-    if (neverShown && focus_ && ::IsWindow(focus_) && ::IsWindowEnabled(focus_))
-        ::SetFocus(focus_);
     owner_ = nullptr;
-    focus_ = nullptr;
     if (GetSafeHwnd())
         DestroyWindow();
     bar_ = nullptr;
@@ -109,9 +80,6 @@ BOOL ProgressDlg::OnInitDialog() {
 }
 
 int PumpMessages() {
-    if (ProgressDlg* late = ProgressDlg::waiting_;
-        late && ::GetTickCount() - late->startTick_ >= late->showAfterMs_)
-        late->Show();
     if (::GetQueueStatus(QS_ALLINPUT | QS_TOUCH | QS_POINTER) == 0)
         return 0;
     MSG msg;

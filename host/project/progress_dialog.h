@@ -27,10 +27,6 @@ public:
     // Creates the window over the main window, sets up the bar, disables the main window,
     // shows the dialog and pumps the waiting messages once.
     void Start(int range);
-    // Disables the main window now and makes the window only at the first pump (Tick or
-    // PumpMessages) once showAfterMs have passed: a batch over sooner shows no window
-    // flashing up and going.
-    void Start(int range, DWORD showAfterMs);
     // Pumps the waiting messages, then advances the bar by one step when step is true.
     void Tick(bool step);
     // Enables the main window again and destroys the window.
@@ -43,25 +39,14 @@ public:
     HWND Text() const { return text_; }
 
 private:
-    // The window made, set up and shown (Start's steps after the owner is disabled).
-    void Show();
-    // The dialog waiting for its time to show, if any; one at a time.
-    static inline ProgressDlg* waiting_ = nullptr;
-    friend int PumpMessages();
-
-    int range_ = 0;
-    DWORD startTick_ = 0;
-    DWORD showAfterMs_ = 0;
     HWND owner_ = nullptr;
-    HWND focus_ = nullptr; // where the focus was when a late start disabled the owner
     HWND bar_ = nullptr;
     HWND text_ = nullptr;
 };
 
 // Removes and dispatches every waiting message of the thread when its queue holds input,
 // posted, timer, paint, hot-key, pointer or touch messages; answers 0. A WM_QUIT met on
-// the way is posted again for the application's own loop. A dialog started late is shown
-// first once its time has come.
+// the way is posted again for the application's own loop.
 int PumpMessages();
 // PumpMessages in the shape of the loaders' progress callbacks.
 void PumpMessagesCallback();

@@ -31,54 +31,6 @@ TEST_F(ProgressDialogTest, ARunningBarDisablesTheMainWindowUntilFinished) {
     EXPECT_EQ(progress.GetSafeHwnd(), nullptr);
 }
 
-// Started late, the dialog holds the main window off at once and shows only at the first
-// pump after its time: a batch that ends sooner shows none, and leaves the window enabled.
-TEST_F(ProgressDialogTest, AProgressStartedLateShowsOnlyOnceItsTimeHasCome) {
-    {
-        ProgressDlg progress;
-        progress.Start(0, 0);
-        EXPECT_EQ(progress.GetSafeHwnd(), nullptr) << "made at the first pump, not at the start";
-        EXPECT_FALSE(IsWindowEnabled(Main()));
-        EXPECT_EQ(PumpMessages(), 0);
-        ASSERT_TRUE(IsWindow(progress.GetSafeHwnd()));
-        EXPECT_NE(GetWindowLongW(progress.Bar(), GWL_STYLE) & PBS_MARQUEE, 0);
-        EXPECT_TRUE(IsWindowVisible(progress.GetSafeHwnd()));
-        progress.Finish();
-        EXPECT_TRUE(IsWindowEnabled(Main()));
-    }
-    {
-        ProgressDlg progress;
-        progress.Start(4, 0);
-        progress.Tick(true);
-        ASSERT_TRUE(IsWindow(progress.GetSafeHwnd()));
-        EXPECT_EQ(SendMessageW(progress.Bar(), PBM_GETRANGE, FALSE, 0), 4);
-        EXPECT_EQ(SendMessageW(progress.Bar(), PBM_GETPOS, 0, 0), 1);
-        progress.Finish();
-    }
-    {
-        // The focus the disabled main window lost comes back to where it was: with no
-        // dialog going, nothing else would give it back, and the user's keys went nowhere.
-        SetFocus(view_->GetSafeHwnd());
-        ASSERT_EQ(GetFocus(), view_->GetSafeHwnd());
-        ProgressDlg progress;
-        progress.Start(0, 3600 * 1000);
-        EXPECT_FALSE(IsWindowEnabled(Main()));
-        progress.Tick(false);
-        PumpMessages();
-        EXPECT_EQ(progress.GetSafeHwnd(), nullptr);
-        progress.Finish();
-        EXPECT_TRUE(IsWindowEnabled(Main()));
-        EXPECT_EQ(GetFocus(), view_->GetSafeHwnd());
-    }
-    // A batch that leaves early without finishing gives the main window back too.
-    {
-        ProgressDlg progress;
-        progress.Start(0, 3600 * 1000);
-    }
-    EXPECT_TRUE(IsWindowEnabled(Main()));
-    PumpMessages();
-}
-
 TEST_F(ProgressDialogTest, NTicksOfARangeOfNFillTheBar) {
     ProgressDlg progress;
     progress.Start(4);

@@ -168,5 +168,48 @@ TEST(BeamRebarInPartition, ACitingBeamListsTheCitedBeamsRebarOfThePartition)
     EXPECT_TRUE(none.ids.empty());
 }
 
+// Citations read from a model are followed from beam to beam until one has rebar of its own;
+// beams that cite round a circle, or a beam that cites itself, list nothing instead of asking
+// each other for ever.
+TEST(BeamRebarInPartition, CitationsAreFollowedToTheBeamWithRebarAndACircleListsNothing)
+{
+    testing::HostFixture host;
+    ZrdGroupRebar bars = Bars(ZrdGroupRebar::kBottomBars, {{6000, 0, 2425}, {9000, 0, 2425}});
+    host.database.AddObject(&bars);
+    ZrdFoucs owner;
+    owner.rebarIds = {bars.Handle()};
+    ZrdFoucs a;
+    ZrdFoucs b;
+    ZrdFoucs c;
+    for (ZrdFoucs* beam : {&owner, &a, &b, &c}) host.database.AddObject(beam);
+    const SplitAt5000 right(2);
+
+    struct Case {
+        const char* what;
+        std::uint64_t aCites;
+        std::uint64_t bCites;
+        std::uint64_t cCites;
+        int listed;
+    };
+    const Case cases[] = {
+        {"a chain of two citations", b.Handle(), owner.Handle(), 0, 1},
+        {"a circle of two", b.Handle(), a.Handle(), 0, 0},
+        {"a circle of three", b.Handle(), c.Handle(), a.Handle(), 0},
+        {"a beam citing itself", a.Handle(), 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        a.citedBeamId = k.aCites;
+        b.citedBeamId = k.bCites;
+        c.citedBeamId = k.cCites;
+        for (const sys::PartitionObj* partition : {static_cast<const sys::PartitionObj*>(nullptr),
+                                                    static_cast<const sys::PartitionObj*>(&right)}) {
+            Ids out;
+            EXPECT_EQ(a.CollectRebarIn(&out, partition), k.listed);
+            EXPECT_EQ(out.ids.size(), static_cast<std::size_t>(k.listed));
+        }
+    }
+}
+
 } // namespace
 } // namespace korvath

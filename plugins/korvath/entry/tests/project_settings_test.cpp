@@ -272,5 +272,40 @@ TEST_F(ProjectSettingsTest, SettingsFilesThatCannotBeReadAtOpenAreNotWrittenOver
     EXPECT_EQ(colour->ToInt(), 111) << "read again, and so written again";
 }
 
+// The host's save learns from the module's answer whether the module's files were written:
+// 1 when all three were, 0 when the disk took none of them, each named to the user and each
+// left as it was on the disk.
+TEST_F(ProjectSettingsTest, ASaveThatCannotWriteTheSettingsAnswersTheHostWithAFailure)
+{
+    LoadedModule korvath(KORVATH_MODULE_PATH, app_, "KORVATH");
+    ASSERT_TRUE(korvath.Loaded());
+    const fs::path project = Project("full", PileColorFile(111));
+    Open(project);
+    std::wstring folder = document_.folder;
+    korvath.Send(4, folder.data());
+    EXPECT_EQ(korvath.Send(5, folder.data()), 1);
+    ASSERT_TRUE(app_.messages.empty());
+    const char* const files[] = {"梁设置.xml", "屋面板设置.xml", "基础设置.xml"};
+    std::map<std::string, std::string> before;
+    for (const char* file : files) before[file] = Bytes(project / "楼层" / file);
+
+    PlatformSetFileFault(PLATFORM_FAULT_CREATE | PLATFORM_FAULT_WRITE | PLATFORM_FAULT_MOVE, ERROR_DISK_FULL, 0);
+    const int answer = korvath.Send(5, folder.data());
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_EQ(answer, 0);
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const std::wstring name = FromUtf8(file).substr(0, FromUtf8(file).size() - 4);
+        int told = 0;
+        for (const std::wstring& message : app_.messages) told += message.find(name) != std::wstring::npos;
+        EXPECT_GE(told, 1);
+        EXPECT_EQ(Bytes(project / "楼层" / file), before[file]);
+    }
+
+    app_.messages.clear();
+    EXPECT_EQ(korvath.Send(5, folder.data()), 1) << "the disk takes them again";
+    EXPECT_TRUE(app_.messages.empty());
+}
+
 } // namespace
 } // namespace korvath::testing

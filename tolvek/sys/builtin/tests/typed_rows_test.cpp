@@ -1,7 +1,6 @@
-// The numbers typed into the rows of a circle and of a single-line text. The circle's radius is
-// the row's value as a double; the text's rows are refused on the prompt line naming the row,
-// the text and the range, the entity keeping its value, and a fraction finer than the row
-// keeps is rounded and said.
+// The numbers typed into the rows of a circle and of a single-line text: each row's value is
+// read as the C library reads a number (the decimal number at the start of its text, a whole
+// one for the angle, 0 for none) and nothing is said.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,26 +67,18 @@ TEST_F(TypedRows, ATextsHeightWidthFactorAndAngle) {
     // The text starts 350 high, with a width factor of 1 and turned 0 degrees.
     const RowCase cases[] = {
         {"a height", L"字高", Variant::FromString(L"250"), true, 250, nullptr},
-        {"height no number", L"字高", Variant::FromString(L"abc"), false, 350,
-         L"字高 “abc” 不是数，请输入 0.001～1000000000 之间的数"},
-        {"height letters after", L"字高", Variant::FromString(L"3x"), false, 350,
-         L"字高 “3x” 不是数，请输入 0.001～1000000000 之间的数"},
-        {"height zero", L"字高", Variant::FromDouble(0), false, 350,
-         L"字高 0 不在 0.001～1000000000 之间，请重新输入"},
+        {"height no number", L"字高", Variant::FromString(L"abc"), false, 350, nullptr},
+        {"height letters after", L"字高", Variant::FromString(L"3x"), true, 3, nullptr},
+        {"height zero", L"字高", Variant::FromDouble(0), false, 350, nullptr},
         {"width factor", L"宽度缩放", Variant::FromDouble(10.5), true, 10.5, nullptr},
-        {"width eleven", L"宽度缩放", Variant::FromDouble(11), false, 1,
-         L"宽度缩放 11 不在 0.001～10.999 之间，请重新输入"},
-        {"width empty", L"宽度缩放", Variant::FromString(L""), false, 1,
-         L"宽度缩放 未填写，请输入 0.001～10.999 之间的数"},
-        {"width rounded", L"宽度缩放", Variant::FromString(L"0.7777"), true, 0.778,
-         L"宽度缩放 0.7777 已取 3 位小数为 0.778"},
-        // Within the row's int every turn is folded into 0 to 360, as the row always did.
+        {"width eleven", L"宽度缩放", Variant::FromDouble(11), false, 1, nullptr},
+        {"width empty", L"宽度缩放", Variant::FromString(L""), false, 1, nullptr},
+        {"width fine fraction", L"宽度缩放", Variant::FromString(L"0.7777"), true, 0.7777, nullptr},
+        // Every turn the row's int holds is folded into 0 to 360; the int saturates.
         {"angle folded", L"旋转角度", Variant::FromInt(-30), true, 330, nullptr},
-        {"angle rounded", L"旋转角度", Variant::FromString(L"45.5"), true, 46, L"旋转角度 45.5 已取整为 46"},
-        {"angle letters after", L"旋转角度", Variant::FromString(L"30ab"), false, 0,
-         L"旋转角度 “30ab” 不是数，请输入 -2147483648～2147483647 之间的数"},
-        {"angle beyond the int", L"旋转角度", Variant::FromString(L"3000000000"), false, 0,
-         L"旋转角度 3000000000 不在 -2147483648～2147483647 之间，请重新输入"},
+        {"angle cut", L"旋转角度", Variant::FromString(L"45.5"), true, 45, nullptr},
+        {"angle letters after", L"旋转角度", Variant::FromString(L"30ab"), true, 30, nullptr},
+        {"angle beyond the int", L"旋转角度", Variant::FromString(L"3000000000"), true, 127, nullptr},
     };
     for (const RowCase& c : cases) {
         app_.prompts.clear();

@@ -299,7 +299,8 @@ void ReadSection2(const XmlNode& e, BeamSettings* s)
     ReadAttributeText(e, L"悬挑梁下锚固", B::kLongCapacity, &s->cantileverBottomAnchorage);
     ReadAttributeText(e, L"悬挑梁下锚固2", B::kLongCapacity, &s->cantileverBottomAnchorage2);
     ReadAttributeText(e, L"悬挑梁长度", B::kLongCapacity, &s->cantileverLength);
-    s->cantileverCover = ReadWord(e, L"悬挑梁保护层", 25);
+    // A byte of the file, though the setting is held wider.
+    s->cantileverCover = ReadByte(e, L"悬挑梁保护层", 25);
     ReadTextOr(e, L"L梁下锚固", L"12d", B::kLongCapacity, &s->lBottomAnchorage);
     ReadAttributeText(e, L"第一排伸入长度", B::kLongCapacity, &s->firstRowExtension);
     ReadAttributeText(e, L"第二排伸入长度", B::kLongCapacity, &s->secondRowExtension);

@@ -38,6 +38,12 @@ int ReadIntAttribute(const sys::XmlNode& element, const wchar_t* name, int fallb
     return text != nullptr ? ReadDecimalText(text) : fallback;
 }
 
+// A number of the settings file lands in its 16-bit field as written there, cut to the field's
+// width: what the forms and the members store always fits, so only a hand-made file meets it.
+std::uint16_t Read16Attribute(const sys::XmlNode& element, const wchar_t* name, int fallback) {
+    return static_cast<std::uint16_t>(ReadIntAttribute(element, name, fallback));
+}
+
 } // namespace
 
 int ReadDecimalText(const wchar_t* text) {
@@ -176,7 +182,7 @@ void RoofSlabBarSet::ReadXml(const sys::XmlNode& element, bool withThickness) {
     if (const wchar_t* text = element.GetAttribute(L"Y向钢筋", nullptr);
         text != nullptr && ReadStableBars(CutText(text), &parsed))
         yBars = parsed;
-    if (withThickness) thickness = Length16(ReadIntAttribute(element, L"板厚", 100));
+    if (withThickness) thickness = Read16Attribute(element, L"板厚", 100);
 }
 
 bool RoofCoverBarSet::Equals(const RoofCoverBarSet& other) const {
@@ -229,8 +235,8 @@ void RoofCoverBarSet::ReadXml(const sys::XmlNode& element) {
     if (const wchar_t* spec = element.GetAttribute(L"规格", nullptr);
         spec != nullptr && ReadStableSpacing(CutText(spec), &parsed))
         bars = parsed;
-    leftLength = Length16(ReadIntAttribute(element, L"左长度", 1000));
-    rightLength = Length16(ReadIntAttribute(element, L"右长度", 1000));
+    leftLength = Read16Attribute(element, L"左长度", 1000);
+    rightLength = Read16Attribute(element, L"右长度", 1000);
 }
 
 } // namespace korvath

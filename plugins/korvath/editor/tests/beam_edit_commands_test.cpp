@@ -632,6 +632,30 @@ TEST_F(BeamEditCommandsTest, ABreakOnALapGivesTwoRowsOverlappingByTheLap) {
     EXPECT_EQ(Records(*form), 1u);
 }
 
+// A row is broken only when its first bar, its length rounded to the millimetre, is at least
+// 100 long: 99.6 rounds to 100 and is cut, 99.4 rounds to 99 and is not. Cut 49 from its start
+// (inside a span), the bar leaves its row 49 and a new row of the rest: 99.6 - 49 = 50.6, at
+// least the 50 a new row needs.
+TEST_F(BeamEditCommandsTest, ABarIsBrokenWhenItsRoundedLengthIsAtLeast100) {
+    struct Case {
+        double length;
+        std::size_t made;
+    };
+    const Case cases[] = {{99.4, 0}, {99.6, 1}, {100.0, 1}};
+    for (const Case& c : cases) {
+        auto form = Open();
+        RebarSpecN spec;
+        spec.spec = RebarSpec{3, 22};
+        spec.number = 1;
+        QuickRebarRowShape* row = BeamEditAddFreeDrawnRow(form->helpDraw, {{0, -3000}, {c.length, -3000}}, spec);
+        ASSERT_NE(row, nullptr);
+        const std::size_t before = Records(*form);
+        const std::vector<QuickRebarRowShape*> made = BeamEditBreakRow(form->helpDraw, *row, 49, -1, false);
+        EXPECT_EQ(made.size(), c.made) << c.length;
+        EXPECT_EQ(Records(*form), before + (c.made > 0 ? 1 : 0)) << c.length;
+    }
+}
+
 TEST_F(BeamEditCommandsTest, AFreeDrawnBarIsAWhiteRowOfKind50WithOneBarPerCountAlongItsPolyline) {
     auto form = Open();
     RebarSpecN spec;

@@ -128,6 +128,37 @@ TEST(RoofCoverBarSet, LengthsTextsAndSettingsForm) {
     EXPECT_EQ(back.leftLength, 1000);
 }
 
+// The settings file's numbers are read from the front of the attribute, 0 when it begins with
+// none, and land in their 16-bit fields cut to that width, as a file made by hand holds them:
+// 70000 - 65536 = 4464, and -5 is 65536 - 5 = 65531. A missing one is the set's default.
+TEST(RoofSlabBarSet, SettingsFileNumbersAreCutToTheirSixteenBits) {
+    struct Case {
+        const wchar_t* text;
+        int stored;
+    };
+    const Case cases[] = {
+        {L"120", 120}, {L" 150mm", 150}, {L"70000", 4464}, {L"-5", 65531}, {L"abc", 0}, {L"65535", 65535},
+        {nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        sys::XmlNode slab(L"底筋");
+        sys::XmlNode cover(L"盖筋");
+        if (c.text != nullptr) {
+            slab.SetAttribute(L"板厚", c.text);
+            cover.SetAttribute(L"左长度", c.text);
+            cover.SetAttribute(L"右长度", c.text);
+        }
+        RoofSlabBarSet set;
+        set.ReadXml(slab, true);
+        RoofCoverBarSet bars;
+        bars.ReadXml(cover);
+        const std::wstring shown = c.text != nullptr ? c.text : L"(missing)";
+        EXPECT_EQ(set.thickness, c.text != nullptr ? c.stored : 100) << shown;
+        EXPECT_EQ(bars.leftLength, c.text != nullptr ? c.stored : 1000) << shown;
+        EXPECT_EQ(bars.rightLength, c.text != nullptr ? c.stored : 1000) << shown;
+    }
+}
+
 // A bar direction takes whatever the spec reader reads from the text, as it reads it, and a
 // text it does not read changes nothing: a second diameter equal to the first stays. Only a
 // spec whose written form does not read back as that text is not taken ("C82@00", C82 at no

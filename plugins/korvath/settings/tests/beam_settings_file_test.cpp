@@ -322,6 +322,27 @@ TEST_F(BeamSettingsFileTest, ReadingDefaultsAndLegacyWords)
     EXPECT_FALSE(s.SteelColumnConnection(2));
 }
 
+// The settings the file holds in one byte are read through that byte, so a number that a
+// hand-made file gives past 255 lands as its low eight bits: 300 - 256 = 44, 511 - 256 = 255.
+TEST_F(BeamSettingsFileTest, ByteSettingsAreCutToTheirByte)
+{
+    const auto read = [this](const std::wstring& section, const std::wstring& key, const std::wstring& text) {
+        WriteFile((L"<梁设置><" + section + L" " + key + L"=\"" + text + L"\"/></梁设置>").c_str());
+        return Load();
+    };
+    struct Text {
+        const wchar_t* text;
+        int stored;
+    };
+    const Text texts[] = {{L"30", 30}, {L"300", 44}, {L"511", 255}, {L"256", 0}};
+    for (const Text& t : texts) {
+        EXPECT_EQ(read(L"设置二", L"悬挑梁保护层", t.text).cantileverCover, t.stored) << t.text;
+        EXPECT_EQ(read(L"设置一", L"各排缩进", t.text).rowIndent, t.stored) << t.text;
+        EXPECT_EQ(read(L"设置一", L"LL箍筋保护层", t.text).llStirrupCover, t.stored) << t.text;
+    }
+    EXPECT_EQ(read(L"设置二", L"x", L"1").cantileverCover, 25) << "missing, it reads 25";
+}
+
 // The label byte: absent it reads 0; its bit 0 asks for added stirrups at laps.
 TEST_F(BeamSettingsFileTest, LabelByteAndItsLapStirrupBit)
 {

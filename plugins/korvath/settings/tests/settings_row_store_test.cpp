@@ -48,6 +48,28 @@ TEST(SettingsRowStore, LabelByteKeepsTheOtherHalf)
     EXPECT_EQ(s.label, 0x01);
 }
 
+// The switch rows of the beam page take the user's "不启用" (0) back off as well as "启用" (1)
+// on: a row that could only switch its option on would keep a choice the user took back.
+TEST(SettingsRowStore, SwitchRowsTurnTheirOptionOffAsWellAsOn)
+{
+    struct Case {
+        int row;
+        bool (*on)(const BeamSettings&);
+    };
+    const Case cases[] = {
+        {24, [](const BeamSettings& s) { return (s.label & 0x01) != 0; }},
+        {25, [](const BeamSettings& s) { return s.FoundationBeamHook5D() != 0; }},
+        {91, [](const BeamSettings& s) { return (s.autoReference & 0x01) != 0; }},
+    };
+    for (const Case& c : cases) {
+        BeamSettings s;
+        StoreRowToSettings(*std::make_unique<CommonUINT8Node>(1, c.row), &s);
+        EXPECT_TRUE(c.on(s)) << "row " << c.row << " 启用";
+        StoreRowToSettings(*std::make_unique<CommonUINT8Node>(0, c.row), &s);
+        EXPECT_FALSE(c.on(s)) << "row " << c.row << " 不启用";
+    }
+}
+
 TEST(SettingsRowStore, ContinuityAndJointZonesOfTheBeamPage)
 {
     BeamSettings s;

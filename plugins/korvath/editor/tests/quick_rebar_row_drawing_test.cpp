@@ -19,6 +19,7 @@
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
 namespace {
@@ -226,6 +227,48 @@ TEST_F(RowDrawingTest, EachJointHasAZoneAHundredBelowTheRowAroundItsCut) {
     for (const auto& line : EditorState().highlightLines)
         if (line == row.jointZones[0] || line == row.jointZones[1]) ++zones;
     EXPECT_EQ(zones, 2u);
+}
+
+TEST_F(RowDrawingTest, EveryJointIsLabelledEvenWhereItsMarkIsAPoint) {
+    // One joint 3000 along a 9000 bar. A lap or a sleeve reaches at least 75 either side of
+    // its cut, so its mark is a line; a weld of no length marks a single point, which draws
+    // nothing: its label is then all that shows the joint, on screen and in the layout
+    // drawing, and what the user types over to change it.
+    const struct {
+        std::uint8_t kind;
+        std::int16_t length;
+        wchar_t type; // the label's first character
+        bool lineMark;
+    } cases[] = {
+        {RebarJoint::kLap, 600, L'搭', true},
+        {RebarJoint::kSleeve, 0, L'套', true},
+        {RebarJoint::kButtWeld, 0, L'对', false},
+        {RebarJoint::kButtWeld, 100, L'对', true},
+    };
+    for (const auto& c : cases) {
+        RebarShapeEdit record = Straight(0, 9000);
+        record.joints.resize(1);
+        record.joints[0].kind = c.kind;
+        record.joints[0].gap = 3000;
+        record.joints[0].length = c.length;
+        QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+        row.Rebuild(true);
+        ASSERT_EQ(row.pieces.size(), 2u);
+        ASSERT_EQ(row.jointMarks.size(), 1u);
+        EXPECT_EQ(row.jointMarks[0].size() >= 2, c.lineMark) << int(c.kind) << " " << c.length;
+        RowRecorder screen;
+        row.Draw(&screen, false);
+        const DrawnText* label = screen.Tagged((1u << 3) + 2);
+        ASSERT_NE(label, nullptr) << int(c.kind) << " " << c.length;
+        EXPECT_EQ(label->text.substr(0, 1), std::wstring(1, c.type));
+        EXPECT_EQ(label->at, row.pieces[0].back() - Point2d(0, 120)) << "120 under the end of the piece before it";
+        sys::VectorImage image;
+        ASSERT_TRUE(row.ExportImage(image));
+        std::size_t written = 0;
+        for (const sys::VectorImage::Item& item : image.items)
+            if (item.kind == sys::VectorImage::kText && !item.text.empty() && item.text[0] == c.type) ++written;
+        EXPECT_EQ(written, 1u) << int(c.kind) << " " << c.length;
+    }
 }
 
 TEST_F(RowDrawingTest, OnlyAHighlightedRowIsRedASelectedOneKeepsItsColour) {

@@ -446,6 +446,35 @@ TEST_F(RowDrawingTest, APieceTypedZeroGivesUpTheJointEndingIt) {
     }
 }
 
+// The count and spec label of a row of role 5 (one C25 bar): what it shows, the grade as its
+// glyph (129 + grade), and full-width or "%%13d" forms read as the grade's letter.
+TEST_F(RowDrawingTest, ACountAndSpecTypedOverItsLabelReadsTheGradeGlyph) {
+    const struct {
+        const wchar_t* typed;
+        std::size_t bars;
+        int grade;
+        int diameter;
+    } cases[] = {
+        {L"4C20", 4, 3, 20},
+        {L"4\u008420", 4, 3, 20}, // the label's own form of C20
+        {L"\uFF14\uFF23\uFF12\uFF10", 4, 3, 20}, // 4C20 in full width
+        {L"4%%13220", 4, 3, 20},
+        {L"=3\u008318", 3, 2, 18},
+        {L"\u008522", 1, 4, 22}, // a spec alone keeps the bars
+        {L"abc", 1, 3, 25},
+    };
+    for (const auto& c : cases) {
+        QuickRebarRowShape row(Straight(0, 6000, 5), QuickRebarRowShape::kBottom);
+        row.Rebuild(true);
+        const std::wstring typed = c.typed;
+        row.SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kCountLabel, 0), typed.c_str(),
+                    static_cast<unsigned>(typed.size()), nullptr);
+        EXPECT_EQ(row.barRecord.lines.size(), c.bars) << c.typed;
+        EXPECT_EQ(row.barRecord.spec.grade, c.grade) << c.typed;
+        EXPECT_EQ(row.barRecord.spec.DiameterMm(), c.diameter) << c.typed;
+    }
+}
+
 // A piece's label keeps only the "+", "-" and digits of its text ("4,500" and "45a00" are 4500,
 // "abc" is 0); a segment's label reads the leading number ("4,500" is 4, "4500.9" 4500). Each
 // edits the 9000 bar with its weld after 4000 as the plain number would, without a word; a

@@ -194,6 +194,25 @@ TEST(WindowRecognition, LeaderToTheFirstOfThreeStripsMakesAMemberOfThreeSpans) {
     EXPECT_TRUE(BeamFormNeighbours().empty()); // caches emptied at the end
 }
 
+TEST(WindowRecognition, ALeaderBentBackFromBeyondTheStripPutsTheLabelAtItsEnd) {
+    // The leader rises from the text at (3700, -3000) to (3700, -2000) and bends back to end
+    // on the first strip (0 to 2800) at (2700, 0). Its last segment starts 3700 along the
+    // strip, 3700 / 2800 = 132 % of its length: the label is held at the strip's end, 100 %
+    // (kept as 200), where 133 × 2 = 266 would not fit the byte it is kept in and come back
+    // as 10, 5 %.
+    Drawing drawing;
+    ThreeStrips(drawing);
+    drawing.Text(L"KL1(2A) 300x600", {3700, -3000});
+    drawing.Line({3700, -3000}, {3700, -2000}, L"引线");
+    drawing.Line({3700, -2000}, {2700, 0}, L"引线");
+    std::vector<ZrdMBFouces> members;
+    RecognizeBeamsInWindow(drawing.Selection(), &members, &drawing.floor.host.editor);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0].SpanCount(), 3);
+    EXPECT_EQ(members[0].labelSpan, 0);
+    EXPECT_EQ(members[0].labelPlace, 200);
+}
+
 TEST(WindowRecognition, ASecondAnnotationOnTheLineSplitsTheChain) {
     Drawing drawing;
     ThreeStrips(drawing);

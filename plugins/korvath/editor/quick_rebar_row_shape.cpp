@@ -403,7 +403,7 @@ void QuickRebarRowShape::SelectedOutlines(std::vector<std::vector<sys::Point2d>>
 
 bool QuickRebarRowShape::ExportImage(sys::VectorImage& image) {
     image.SetLayer(L"钢筋");
-    LayoutImageRender render(image);
+    LayoutImageRender render(image, LayoutImageRender::Paths::AsLines);
     DrawRow(&render, false, true);
     return true;
 }

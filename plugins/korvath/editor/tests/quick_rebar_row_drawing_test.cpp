@@ -271,6 +271,44 @@ TEST_F(RowDrawingTest, EveryJointIsLabelledEvenWhereItsMarkIsAPoint) {
     }
 }
 
+TEST_F(RowDrawingTest, TheLayoutDrawingTakesARowsStrokesAsSingleLines) {
+    // 6000 with a 200 hook at the start (outline (0, 800), (0, 1000), (6000, 1000)), a lap of
+    // 600 at 3000 and a sleeve end: the outline is written as its two segments, width 10; the
+    // joint's mark (300 either way of its middle) and the sleeve's stroke (100 into the bar)
+    // as lines of width 30; nothing as a polyline.
+    RebarShapeEdit record = Straight(0, 6000);
+    record.startShape.SetSingleSegment(200, -90);
+    RebarShapeCode::BuildEnd(&record.endShape, 7, 0, 0, 0, 0);
+    record.joints.resize(1);
+    record.joints[0].kind = RebarJoint::kLap;
+    record.joints[0].gap = 3000;
+    record.joints[0].length = 600;
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.colour = 0x0FFFFF;
+    row.Rebuild(true);
+    ASSERT_EQ(row.outline.size(), 3u);
+    sys::VectorImage image;
+    ASSERT_TRUE(row.ExportImage(image));
+    std::vector<const sys::VectorImage::Item*> outline, thick;
+    for (const sys::VectorImage::Item& item : image.items) {
+        EXPECT_NE(item.kind, sys::VectorImage::kPolyline);
+        EXPECT_EQ(item.layer, L"钢筋");
+        if (item.kind != sys::VectorImage::kLine) continue;
+        if (item.lineWidth == 10.0f) outline.push_back(&item);
+        if (item.lineWidth == 30.0f) thick.push_back(&item);
+    }
+    ASSERT_EQ(outline.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(outline[k]->color, 0x0FFFFF);
+        EXPECT_FLOAT_EQ(outline[k]->values[0], static_cast<float>(row.outline[k].x));
+        EXPECT_FLOAT_EQ(outline[k]->values[1], static_cast<float>(row.outline[k].y));
+        EXPECT_FLOAT_EQ(outline[k]->values[3], static_cast<float>(row.outline[k + 1].x));
+        EXPECT_FLOAT_EQ(outline[k]->values[4], static_cast<float>(row.outline[k + 1].y));
+    }
+    ASSERT_EQ(row.jointMarks.size(), 1u);
+    EXPECT_EQ(thick.size(), row.jointMarks[0].size() - 1 + 1) << "the mark's segments and the sleeve's stroke";
+}
+
 TEST_F(RowDrawingTest, OnlyAHighlightedRowIsRedASelectedOneKeepsItsColour) {
     struct Case {
         bool highlighted;

@@ -36,6 +36,12 @@ void LayoutImageRender::DrawPolyline(const sys::QuickDraw::BulgeVertex* vertices
 
 void LayoutImageRender::DrawPath(const sys::Point2d* points, unsigned count, double width, bool closed) {
     if (points == nullptr || count < 2) return;
+    if (paths_ == Paths::AsLines) {
+        image_.SetLineWidth(static_cast<float>(width));
+        for (unsigned i = 1; i < count; ++i) DrawLine(&points[i - 1], &points[i]);
+        if (closed && count > 2) DrawLine(&points[count - 1], &points[0]);
+        return;
+    }
     std::vector<float> xy;
     for (unsigned i = 0; i < count; ++i) {
         xy.push_back(static_cast<float>(points[i].x + offset_.x));

@@ -1,6 +1,8 @@
 // LayoutImageRender: a canvas renderer that records what the editor's shapes draw into a
 // vector image, so that the layout drawing (排布图) exported to DWG is what the canvas shows.
-// Translations are followed; rotations and scales are not used by the editor's shapes.
+// Translations are followed; rotations and scales are not used by the editor's shapes. The
+// layout drawing takes a bar row's strokes as single lines; a recorder of what the canvas
+// shows keeps each path whole.
 #pragma once
 
 #include <vector>
@@ -13,7 +15,9 @@ namespace korvath {
 
 class LayoutImageRender final : public sys::QuickDraw::IRender {
 public:
-    explicit LayoutImageRender(sys::VectorImage& image) : image_(image) {}
+    enum class Paths { Whole, AsLines };
+
+    explicit LayoutImageRender(sys::VectorImage& image, Paths paths = Paths::Whole) : image_(image), paths_(paths) {}
 
     std::intptr_t Command(int code, void* data) override;
     void PushMatrix() override { stack_.push_back(offset_); }
@@ -39,6 +43,7 @@ public:
 
 private:
     sys::VectorImage& image_;
+    Paths paths_;
     sys::Point2d offset_;
     std::vector<sys::Point2d> stack_;
 };

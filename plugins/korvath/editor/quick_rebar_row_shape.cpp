@@ -20,6 +20,7 @@
 #include "plugins/korvath/editor/quick_shape_clone.h"
 #include "plugins/korvath/editor/row_text_edit.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/notation_text.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -402,7 +403,7 @@ void QuickRebarRowShape::SelectedOutlines(std::vector<std::vector<sys::Point2d>>
 
 bool QuickRebarRowShape::ExportImage(sys::VectorImage& image) {
     image.SetLayer(L"钢筋");
-    LayoutImageRender render(image);
+    LayoutImageRender render(image, LayoutImageRender::Paths::AsLines);
     DrawRow(&render, false, true);
     return true;
 }
@@ -687,7 +688,11 @@ void QuickRebarRowShape::ApplyText(int item, int index, int point, const std::ws
         return;
     }
     if (item != kCountLabel) return;
-    std::wstring_view view(text);
+    // The label shows the grade as its glyph: typed back, it reads as the grade's letter, as
+    // do full-width digits and letters.
+    std::wstring normalised = text;
+    NormalizeNotationText(normalised);
+    std::wstring_view view(normalised);
     while (!view.empty() && std::iswspace(view.front())) view.remove_prefix(1);
     if (!view.empty() && (view[0] == L'Q' || view[0] == L'q' || view[0] == L'A' || view[0] == L'a' || view[0] == L'='))
         view.remove_prefix(1);

@@ -441,10 +441,10 @@ TEST_F(BeamEditCanvasTest, TheLayoutDrawingHoldsTheShapesTheRowTitlesAndAFrame) 
             EXPECT_EQ(item.alignment, 6);
         }
         if (item.layer == L"边框线") frame = &item;
-        if (item.kind == sys::VectorImage::kPolyline && item.layer == L"钢筋" && item.points.size() == 4) ++rows;
+        if (item.kind == sys::VectorImage::kLine && item.layer == L"钢筋" && item.lineWidth == 10.0f) ++rows;
     }
     EXPECT_EQ(titles, (std::vector<std::wstring>{L"面筋", L"腰筋", L"底筋"}));
-    EXPECT_EQ(rows, 4); // the top, side and two bottom rows, each one straight piece
+    EXPECT_EQ(rows, 4); // the top, side and two bottom rows, each one straight line
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->closed, 1);
     ASSERT_EQ(frame->points.size(), 8u);

@@ -784,16 +784,22 @@ TEST_F(BeamEditCommandsTest, TheExportDrawsTheJointMarksPlainAndTheScreenMarksTh
     EXPECT_EQ(labels(screen)[0]->color, 0x503737);
     EXPECT_NEAR(labels(screen)[0]->values[1], row->pieces[0].back().y - 120, 0.5);
 
+    // The layout drawing takes each mark as its single lines.
+    const auto lines = [&](const sys::VectorImage& image, float width) {
+        std::vector<const sys::VectorImage::Item*> out;
+        for (const auto& item : image.items)
+            if (item.kind == sys::VectorImage::kLine && item.lineWidth == width && item.layer == L"钢筋")
+                out.push_back(&item);
+        return out;
+    };
     sys::VectorImage exported;
     form->DrawLayoutDrawing(exported);
-    std::vector<const sys::VectorImage::Item*> plain;
-    for (const auto* item : marks(exported, 30))
-        if (item->layer == L"钢筋") plain.push_back(item);
-    ASSERT_EQ(plain.size(), 2u);
-    EXPECT_EQ(plain[0]->color, 0x00FFFF);
-    EXPECT_EQ(plain[1]->color, 0x00FFFF) << "no flag colour";
-    EXPECT_TRUE(marks(exported, 15).empty()) << "no cross stroke";
-    EXPECT_TRUE(marks(exported, 45).empty());
+    const auto plain = lines(exported, 30);
+    ASSERT_EQ(plain.size(), row->jointMarks[0].size() - 1 + row->jointMarks[1].size() - 1);
+    for (const auto* item : plain) EXPECT_EQ(item->color, 0x00FFFF) << "no flag colour";
+    EXPECT_TRUE(lines(exported, 15).empty()) << "no cross stroke";
+    EXPECT_TRUE(lines(exported, 45).empty());
+    EXPECT_TRUE(marks(exported, 30).empty() && marks(exported, 15).empty() && marks(exported, 45).empty());
     const auto written = labels(exported);
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0]->color, 0xFFFFFF);

@@ -237,6 +237,36 @@ TEST_F(BeamEditToolsTest, AnEndShapeReachingOutShortensTheBarAndTheJointsKeepThe
     bendFor(0, 0, 400);
 }
 
+// At the end of a jointed bar the reach is held against the last piece, which is what that end
+// can give up: the bottom bar -200 .. 6200 with a lap of 100 at 6000 from its start leaves a
+// last piece of 6200 - 5800 = 400. The bend of kind 3 reaches 619 (the test above): more than
+// the piece, so the bar keeps its length rather than lose its last piece behind the joint
+// (5800 - 219 would be left of the joint). Kind 5 reaches 200: the bar ends 200 shorter.
+TEST_F(BeamEditToolsTest, AnEndShapeAtAJointedBarsEndIsHeldAgainstItsLastPiece) {
+    struct Case {
+        int kind;
+        double straightEnd;
+    };
+    for (const Case& c : {Case{3, 6200.0}, Case{5, 6000.0}}) {
+        SCOPED_TRACE(c.kind);
+        auto form = Open();
+        context->calculators[0]->section.width = 300;
+        context->calculators[0]->section.height = 600;
+        context->calculators[0]->section.secondHeight = 500;
+        QuickRebarRowShape* row = Rows(*form, 2)[0];
+        row->barRecord.InsertJoint(6000, 100, 1);
+        row->Rebuild(true);
+        ASSERT_EQ(row->pieces.size(), 2u);
+        ASSERT_TRUE(BeamEditSetBarEndAt(form->helpDraw, *row, OnRow(*row, 6150), c.kind));
+        EXPECT_GT(row->barRecord.endShape.SegmentCount(), 0);
+        ASSERT_EQ(row->barRecord.joints.size(), 1u);
+        EXPECT_EQ(row->StartReference()->x + row->barRecord.joints[0].gap, 5800.0) << "the joint stays where it was";
+        EXPECT_NEAR(row->EndReference()->x, c.straightEnd, 0.5);
+        ASSERT_EQ(row->pieces.size(), 2u);
+        EXPECT_GT(row->pieces.back().back().x - row->pieces.back().front().x, 0.0);
+    }
+}
+
 // The drop-down's closing: a release in the list (result 1) takes the row under the release
 // point, rows of 25 at 96 dpi; a drop-down closed by leaving it chooses nothing. A release
 // beside the pictures chooses no kind but still starts the end tool, which ends at once: the

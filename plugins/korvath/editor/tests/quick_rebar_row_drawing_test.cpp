@@ -19,6 +19,7 @@
 #include "tolvek/sys/quick/quick_action.h"
 #include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/quick/vector_image.h"
 
 namespace korvath {
 namespace {
@@ -228,6 +229,86 @@ TEST_F(RowDrawingTest, EachJointHasAZoneAHundredBelowTheRowAroundItsCut) {
     EXPECT_EQ(zones, 2u);
 }
 
+TEST_F(RowDrawingTest, EveryJointIsLabelledEvenWhereItsMarkIsAPoint) {
+    // One joint 3000 along a 9000 bar. A lap or a sleeve reaches at least 75 either side of
+    // its cut, so its mark is a line; a weld of no length marks a single point, which draws
+    // nothing: its label is then all that shows the joint, on screen and in the layout
+    // drawing, and what the user types over to change it.
+    const struct {
+        std::uint8_t kind;
+        std::int16_t length;
+        wchar_t type; // the label's first character
+        bool lineMark;
+    } cases[] = {
+        {RebarJoint::kLap, 600, L'搭', true},
+        {RebarJoint::kSleeve, 0, L'套', true},
+        {RebarJoint::kButtWeld, 0, L'对', false},
+        {RebarJoint::kButtWeld, 100, L'对', true},
+    };
+    for (const auto& c : cases) {
+        RebarShapeEdit record = Straight(0, 9000);
+        record.joints.resize(1);
+        record.joints[0].kind = c.kind;
+        record.joints[0].gap = 3000;
+        record.joints[0].length = c.length;
+        QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+        row.Rebuild(true);
+        ASSERT_EQ(row.pieces.size(), 2u);
+        ASSERT_EQ(row.jointMarks.size(), 1u);
+        EXPECT_EQ(row.jointMarks[0].size() >= 2, c.lineMark) << int(c.kind) << " " << c.length;
+        RowRecorder screen;
+        row.Draw(&screen, false);
+        const DrawnText* label = screen.Tagged((1u << 3) + 2);
+        ASSERT_NE(label, nullptr) << int(c.kind) << " " << c.length;
+        EXPECT_EQ(label->text.substr(0, 1), std::wstring(1, c.type));
+        EXPECT_EQ(label->at, row.pieces[0].back() - Point2d(0, 120)) << "120 under the end of the piece before it";
+        sys::VectorImage image;
+        ASSERT_TRUE(row.ExportImage(image));
+        std::size_t written = 0;
+        for (const sys::VectorImage::Item& item : image.items)
+            if (item.kind == sys::VectorImage::kText && !item.text.empty() && item.text[0] == c.type) ++written;
+        EXPECT_EQ(written, 1u) << int(c.kind) << " " << c.length;
+    }
+}
+
+TEST_F(RowDrawingTest, TheLayoutDrawingTakesARowsStrokesAsSingleLines) {
+    // 6000 with a 200 hook at the start (outline (0, 800), (0, 1000), (6000, 1000)), a lap of
+    // 600 at 3000 and a sleeve end: the outline is written as its two segments, width 10; the
+    // joint's mark (300 either way of its middle) and the sleeve's stroke (100 into the bar)
+    // as lines of width 30; nothing as a polyline.
+    RebarShapeEdit record = Straight(0, 6000);
+    record.startShape.SetSingleSegment(200, -90);
+    RebarShapeCode::BuildEnd(&record.endShape, 7, 0, 0, 0, 0);
+    record.joints.resize(1);
+    record.joints[0].kind = RebarJoint::kLap;
+    record.joints[0].gap = 3000;
+    record.joints[0].length = 600;
+    QuickRebarRowShape row(record, QuickRebarRowShape::kTop);
+    row.colour = 0x0FFFFF;
+    row.Rebuild(true);
+    ASSERT_EQ(row.outline.size(), 3u);
+    sys::VectorImage image;
+    ASSERT_TRUE(row.ExportImage(image));
+    std::vector<const sys::VectorImage::Item*> outline, thick;
+    for (const sys::VectorImage::Item& item : image.items) {
+        EXPECT_NE(item.kind, sys::VectorImage::kPolyline);
+        EXPECT_EQ(item.layer, L"钢筋");
+        if (item.kind != sys::VectorImage::kLine) continue;
+        if (item.lineWidth == 10.0f) outline.push_back(&item);
+        if (item.lineWidth == 30.0f) thick.push_back(&item);
+    }
+    ASSERT_EQ(outline.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(outline[k]->color, 0x0FFFFF);
+        EXPECT_FLOAT_EQ(outline[k]->values[0], static_cast<float>(row.outline[k].x));
+        EXPECT_FLOAT_EQ(outline[k]->values[1], static_cast<float>(row.outline[k].y));
+        EXPECT_FLOAT_EQ(outline[k]->values[3], static_cast<float>(row.outline[k + 1].x));
+        EXPECT_FLOAT_EQ(outline[k]->values[4], static_cast<float>(row.outline[k + 1].y));
+    }
+    ASSERT_EQ(row.jointMarks.size(), 1u);
+    EXPECT_EQ(thick.size(), row.jointMarks[0].size() - 1 + 1) << "the mark's segments and the sleeve's stroke";
+}
+
 TEST_F(RowDrawingTest, OnlyAHighlightedRowIsRedASelectedOneKeepsItsColour) {
     struct Case {
         bool highlighted;
@@ -400,6 +481,35 @@ TEST_F(RowDrawingTest, APieceTypedZeroGivesUpTheJointEndingIt) {
                     static_cast<unsigned>(typed.size()), nullptr);
         EXPECT_EQ(row.barRecord.joints.size(), cases[k].joints) << "case " << k;
         EXPECT_DOUBLE_EQ(row.barRecord.lines.front().path.back().x, 9000.0) << "case " << k;
+    }
+}
+
+// The count and spec label of a row of role 5 (one C25 bar): what it shows, the grade as its
+// glyph (129 + grade), and full-width or "%%13d" forms read as the grade's letter.
+TEST_F(RowDrawingTest, ACountAndSpecTypedOverItsLabelReadsTheGradeGlyph) {
+    const struct {
+        const wchar_t* typed;
+        std::size_t bars;
+        int grade;
+        int diameter;
+    } cases[] = {
+        {L"4C20", 4, 3, 20},
+        {L"4\u008420", 4, 3, 20}, // the label's own form of C20
+        {L"\uFF14\uFF23\uFF12\uFF10", 4, 3, 20}, // 4C20 in full width
+        {L"4%%13220", 4, 3, 20},
+        {L"=3\u008318", 3, 2, 18},
+        {L"\u008522", 1, 4, 22}, // a spec alone keeps the bars
+        {L"abc", 1, 3, 25},
+    };
+    for (const auto& c : cases) {
+        QuickRebarRowShape row(Straight(0, 6000, 5), QuickRebarRowShape::kBottom);
+        row.Rebuild(true);
+        const std::wstring typed = c.typed;
+        row.SetText(QuickRebarRowShape::LabelTag(QuickRebarRowShape::kCountLabel, 0), typed.c_str(),
+                    static_cast<unsigned>(typed.size()), nullptr);
+        EXPECT_EQ(row.barRecord.lines.size(), c.bars) << c.typed;
+        EXPECT_EQ(row.barRecord.spec.grade, c.grade) << c.typed;
+        EXPECT_EQ(row.barRecord.spec.DiameterMm(), c.diameter) << c.typed;
     }
 }
 

@@ -136,6 +136,34 @@ TEST(EdgePairing, TheLongerOfTwoFullyCrossingStripsIsSplitAtTheOthersEdges) {
     }
 }
 
+TEST(EdgePairing, AStripSplitByAnObliqueCrossingEndsAtTheCrossingStripsEdges) {
+    // A 6000 strip along y = 0 crossed at 60 degrees by a 300 wide strip through (3000, 0).
+    // The crossing strip's edges lie 150 either side of its centre line, measured across it;
+    // along the split strip's centre line they lie 150 / sin 60° = 173.2 either side of the
+    // crossing point, so the pieces end at 2826.8 and start at 3173.2, clear of the crossing
+    // strip (150 along the split strip would leave 23.2 of it inside the other on each side).
+    Drawing drawing;
+    drawing.BeamLines(0, 6000, 0, 300);
+    const double c = std::cos(3.14159265358979 / 3), s = std::sin(3.14159265358979 / 3);
+    const sys::Point2d along(c, s), across(-s, c);
+    const sys::Point2d middle(3000, 0);
+    for (const double side : {-150.0, 150.0})
+        drawing.Line(middle + across * side - along * 2300, middle + across * side + along * 2300);
+    drawing.Text(L"300x600", {3000, 5000});
+    BeamRecognizer r = BeamRecognizer::FromWindow(drawing.Selection(), &drawing.floor.host.editor);
+    std::vector<BeamStrip> strips;
+    r.PairEdges(&strips);
+    ASSERT_EQ(strips.size(), 2u);
+    SplitCrossingStrips(&strips);
+    ASSERT_EQ(strips.size(), 3u);
+    const double reach = 150 / s;
+    EXPECT_NEAR(strips[0].centre->start.x, 0, 1e-6);
+    EXPECT_NEAR(strips[0].centre->end.x, 3000 - reach, 1e-6);
+    EXPECT_NEAR(strips[1].centre->length, 4600, 1e-6); // the crossing strip stays whole
+    EXPECT_NEAR(strips[2].centre->start.x, 3000 + reach, 1e-6);
+    EXPECT_NEAR(strips[2].centre->end.x, 6000, 1e-6);
+}
+
 // Three collinear strips between two columns, y = 0, width 300, and an annotation above.
 void ThreeStrips(Drawing& drawing) {
     drawing.floor.Column({3000, 0}, 30, 400);
@@ -164,6 +192,25 @@ TEST(WindowRecognition, LeaderToTheFirstOfThreeStripsMakesAMemberOfThreeSpans) {
     EXPECT_EQ(m.labelPlace, 72); // ceil(1000 / 2800 × 100) % × 2
     EXPECT_NE(m.GetColor().Value(), kCheckColour);
     EXPECT_TRUE(BeamFormNeighbours().empty()); // caches emptied at the end
+}
+
+TEST(WindowRecognition, ALeaderBentBackFromBeyondTheStripPutsTheLabelAtItsEnd) {
+    // The leader rises from the text at (3700, -3000) to (3700, -2000) and bends back to end
+    // on the first strip (0 to 2800) at (2700, 0). Its last segment starts 3700 along the
+    // strip, 3700 / 2800 = 132 % of its length: the label is held at the strip's end, 100 %
+    // (kept as 200), where 133 × 2 = 266 would not fit the byte it is kept in and come back
+    // as 10, 5 %.
+    Drawing drawing;
+    ThreeStrips(drawing);
+    drawing.Text(L"KL1(2A) 300x600", {3700, -3000});
+    drawing.Line({3700, -3000}, {3700, -2000}, L"引线");
+    drawing.Line({3700, -2000}, {2700, 0}, L"引线");
+    std::vector<ZrdMBFouces> members;
+    RecognizeBeamsInWindow(drawing.Selection(), &members, &drawing.floor.host.editor);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0].SpanCount(), 3);
+    EXPECT_EQ(members[0].labelSpan, 0);
+    EXPECT_EQ(members[0].labelPlace, 200);
 }
 
 TEST(WindowRecognition, ASecondAnnotationOnTheLineSplitsTheChain) {

@@ -347,9 +347,10 @@ void DescribeDiagonalBar(const ZrdGroupRebar& group, sys::ZrRebarBase::Perform* 
 
 void DescribeBentLineBar(const ZrdGroupRebar& group, sys::ZrRebarBase::Perform* visitor, int width) {
     const RebarShapeEdit& record = group.records.front();
-    std::vector<sys::Point3d> drawn;
-    int counts[2] = {0, 0};
-    record.BuildDrawPolyline(0, group.kind, drawn, counts, false);
+    // The body's two segments come from the bar's own drawn polyline: the end codes show on
+    // vertices of their own, and built into the polyline a start code would push the body
+    // one segment on.
+    const BarPolyline& drawn = record.lines.front().drawn;
     if (drawn.size() < 3) return;
     const bool startSegments = record.startShape.SegmentCount() > 0;
     const bool endSegments = record.endShape.SegmentCount() > 0;

@@ -186,6 +186,41 @@ TEST_F(GroupSketch, DiagonalAndBentLineBarsHaveFixedPictures) {
     EXPECT_EQ(LengthOf(bentRecorder.vertices[1]), 600);
 }
 
+// A bent-line bar's picture gives its two body segments, read from the bar's own drawn
+// polyline, whatever its end codes add at either end. Hand working for the bar drawn
+// (0,0,0)-(1000,0,0)-(1000,0,600): |P1 - P0| = 1000 and |P2 - P1| = 600; a start or end code
+// of one 300 mm (or 250 mm) leg turning +90 shows that leg's length on a vertex of its own.
+TEST_F(GroupSketch, BentLineBarShowsItsBodySegmentsWhateverItsEnds) {
+    const int startLeg[2] = {300, 0};
+    const int endLeg[2] = {250, 0};
+    const struct {
+        bool start, end;
+        std::vector<std::int64_t> lengths;
+    } cases[] = {
+        {false, false, {1000, 600, 0}},
+        {true, false, {300, 1000, 600, 0}},
+        {false, true, {1000, 600, 250, 0}},
+        {true, true, {300, 1000, 600, 250, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "start " << c.start << " end " << c.end);
+        ZrdGroupRebar bent(7, ZrdGroupRebar::kBentLineBars, false);
+        RebarShapeEdit& item = bent.records.emplace_back();
+        item.startAxis = item.endAxis = {0, -1, 0};
+        if (c.start) item.startShape.SetBend(startLeg, 1);
+        if (c.end) item.endShape.SetBend(endLeg, 1);
+        RebarShapeLine line;
+        line.drawn = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 600}};
+        line.path = line.drawn;
+        item.AddLine(std::move(line));
+        SketchRecorder recorder;
+        bent.DescribeShape(&recorder, 300, 80);
+        ASSERT_EQ(recorder.call, "free");
+        ASSERT_EQ(recorder.vertices.size(), c.lengths.size());
+        for (std::size_t i = 0; i < c.lengths.size(); ++i) EXPECT_EQ(LengthOf(recorder.vertices[i]), c.lengths[i]) << i;
+    }
+}
+
 TEST_F(GroupSketch, FiveDHooksFollowTheOwningBeam) {
     const struct {
         int beamKind;

@@ -172,6 +172,30 @@ TEST(RaftRebarCalculation, ThePitAnchorageRunsOnAtBothEnds) {
     EXPECT_DOUBLE_EQ((first.vertices[1].point - first.vertices[0].point).Length(), 1080 + 2 * 160);
 }
 
+// Every pit's mouth bars are laid with the stock length of their own bar: beside a pit of
+// C12 (9000 mm stock), a pit of C20 (12000 mm stock) keeps 12000 for its bars, also after the
+// sets are made from the C12 bars' settings.
+TEST(RaftRebarCalculation, EachPitsBarsTakeTheStockLengthOfTheirOwnBar) {
+    testing::HostFixture host;
+    host.document.stockByDiameter = {{12, 9000}, {20, 12000}};
+    ZrdBasicModelClass model = SteppedRaft();
+    model.pits[0].mouthBars.Set(kGradeC, 12, 200);
+    SumpPitParams second = model.pits[0];
+    for (SumpPitVertex& v : second.outline) v.x += 1500;
+    second.mouthBars.Set(kGradeC, 20, 200);
+    model.pits.push_back(second);
+    RaftRebarCalculation calculation(model, nullptr);
+    calculation.Layout(L"0");
+    std::map<int, int> barsByDiameter;
+    for (const RaftBarPath& bar : calculation.Bars()) {
+        if (bar.type != RaftRebarCalculation::kPitBar) continue;
+        const int d = bar.spec.DiameterMm();
+        ++barsByDiameter[d];
+        EXPECT_EQ(bar.stockLength, d == 20 ? 12000 : 9000) << d;
+    }
+    EXPECT_EQ(barsByDiameter.size(), 2u);
+}
+
 TEST(RaftRebarCalculation, ABoxSolidGivesUBarsAndSideBarsAlongTheStep) {
     testing::HostFixture host;
     const ZrdBasicModelClass model = SteppedRaft();

@@ -25,6 +25,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/handle_pages.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/entity.h"
@@ -222,6 +223,8 @@ public:
     std::uint64_t databaseChanges = 0;
     // The stock bar length (15) and the 0-based joint type (16) of every bar; 0 answers nothing.
     int stockLength = 0;
+    // Stock lengths by bar diameter (whole mm), answered before stockLength when given.
+    std::map<int, int> stockByDiameter;
     int jointType = 0;
     // The bend allowances per diameter by bend angle (code 14); an angle not held answers
     // nothing.
@@ -256,6 +259,9 @@ public:
             if (found != bendAllowances.end()) *static_cast<float*>(out) = found->second;
         } else if (code == 17) {
             std::memcpy(out, &databaseChanges, sizeof databaseChanges);
+        } else if (code == 15 && !stockByDiameter.empty()) {
+            const auto found = stockByDiameter.find(va_arg(args, sys::GradeDiameter).DiameterInt());
+            if (found != stockByDiameter.end()) *static_cast<int*>(out) = found->second;
         } else if (code == 15 && stockLength != 0) {
             *static_cast<int*>(out) = stockLength;
         } else if (code == 16) {

@@ -163,18 +163,31 @@ bool RoofBanForm::SaveRecords() {
 }
 
 void RoofBanForm::ShowRecords() {
-    const auto show = [this](int page, int row, const std::wstring& text) {
-        if (ui::TextBox* box = Box(page, row)) box->SetText(text.c_str());
-    };
-    show(kTopPage, kName, topBars.number);
-    show(kTopPage, kSpec, topBars.FormatBars(0));
-    show(kBottomPage, kName, bottomBars.number);
-    show(kBottomPage, kSpec, bottomBars.FormatBars(0));
-    show(kBottomPage, kThickness, std::to_wstring(bottomBars.thickness));
-    show(kCoverPage, kName, coverBars.number);
-    show(kCoverPage, kSpec, coverBars.FormatBars());
-    show(kCoverPage, kLeftEnd, std::to_wstring(coverBars.leftLength));
-    show(kCoverPage, kRightEnd, std::to_wstring(coverBars.rightLength));
+    for (int page = 0; page < kPageCount; ++page)
+        for (int row = 0; row < 4; ++row)
+            ShowRow(page, row);
+}
+
+void RoofBanForm::ShowRow(int page, int row) {
+    ui::TextBox* box = Box(page, row);
+    if (box == nullptr) return;
+    std::wstring text;
+    if (page == kCoverPage) {
+        switch (row) {
+        case kName: text = coverBars.number; break;
+        case kSpec: text = coverBars.FormatBars(); break;
+        case kLeftEnd: text = std::to_wstring(coverBars.leftLength); break;
+        default: text = std::to_wstring(coverBars.rightLength); break;
+        }
+    } else {
+        const RoofSlabBarSet& record = page == kTopPage ? topBars : bottomBars;
+        switch (row) {
+        case kName: text = record.number; break;
+        case kSpec: text = record.FormatBars(0); break;
+        default: text = std::to_wstring(record.thickness); break;
+        }
+    }
+    box->SetText(text.c_str());
 }
 
 void RoofBanForm::FinishEdit(ui::TextBox& box) {
@@ -196,8 +209,12 @@ void RoofBanForm::OnBoxEdited(ui::Control* sender, void*) {
         coverBars.SetLength(TypedWholeNumber(BoxText(*Box(kCoverPage, kRightEnd))), 2);
     if (sender == Box(kCoverPage, kName)) coverBars.number = BoxText(*Box(kCoverPage, kName));
     if (sender == Box(kCoverPage, kSpec)) coverBars.ParseBars(BoxText(*Box(kCoverPage, kSpec)));
-    // The boxes show what the records took, or kept.
-    ShowRecords();
+    // The edited box shows what its record took, or kept. The others stay as they are: the
+    // cover page's name box holds the pattern advanced by the members named from it, which
+    // its record does not keep.
+    for (int p = 0; p < kPageCount; ++p)
+        for (int row = 0; row < 4; ++row)
+            if (sender != nullptr && sender == Box(p, row)) ShowRow(p, row);
 }
 
 void RoofBanForm::TakeSlabRecord(int page, RoofSlabBarSet* out) {

@@ -48,6 +48,8 @@ public:
     // file could not be written.
     bool SaveRecords();
     void ShowRecords();
+    // One box from its record.
+    void ShowRow(int page, int row);
     // As when the user leaves a changed box.
     void FinishEdit(ui::TextBox& box);
 

@@ -21,12 +21,13 @@ namespace {
 // A bar ending on an edge shared with a coplanar slab runs on this far into it.
 constexpr double kIntoNeighbour = 300.0;
 
-// z of the plane at (x, y).
+// The point of the plane at (x, y), its height as the plane gives it: the stations are
+// measured along the slope from it.
 sys::Point3d OnPlane(const RoofLayerPlane& plane, const sys::Point2d& p) {
     const sys::Point3d& p0 = plane.polygon.front();
     const sys::Point3d& n = plane.normal;
     const double z = n.z != 0.0 ? -(n.x * (p.x - p0.x) + n.y * (p.y - p0.y) - n.z * p0.z) / n.z : p0.z;
-    return sys::Point3d(p.x, p.y, std::trunc(z));
+    return sys::Point3d(p.x, p.y, z);
 }
 
 // Moves K along the line from F onto the vertical plane set back by the inset from edge k.

@@ -21,6 +21,7 @@
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/property_categories.h"
 #include "tolvek/sys/plugin/property_text_row.h"
+#include "tolvek/sys/plugin/readable_direction.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -48,11 +49,6 @@ bool SameFaces(const std::vector<SlopedFace>& a, const std::vector<SlopedFace>& 
 
 } // namespace
 
-sys::Point2d ReadableDirection(const sys::Point2d& d) {
-    if (d.x < -1e-9 || (std::abs(d.x) <= 1e-9 && d.y < 0)) return d.Multiply(-1.0);
-    return d;
-}
-
 const sys::ClassDescriptor ZrdRoofPlate::ClassDesc{"ZrdRoofPlate", &sys::ZrRebarOwner::ClassDesc,
                                                    &ZrdRoofPlate::Create};
 
@@ -73,7 +69,10 @@ ZrdRoofPlate::ZrdRoofPlate(const RoofSlabBarSet& settings, const std::vector<std
         face.polygon = corners;
         faces.push_back(std::move(face));
     }
-    const sys::Point2d d = ReadableDirection(xDirection);
+    // Read from the left, as texts are: a direction almost straight up is kept, one almost
+    // straight down is turned up, so a new plate's angle lies between -87 and 92.
+    sys::Point2d d = xDirection;
+    sys::FlipToReadable(d);
     barAngle = static_cast<std::int16_t>(kZrdRoofPlateDegrees * std::atan2(d.y, d.x));
     RebuildBands(3, kPlaceBands);
 }

@@ -64,7 +64,4 @@ public:
     void OffsetFaces(std::vector<SlopedFace>* upper, std::vector<SlopedFace>* lower, int depth) const;
 };
 
-// The direction turned to read from the left: x >= 0, and up when it runs along y.
-sys::Point2d ReadableDirection(const sys::Point2d& d);
-
 } // namespace korvath

@@ -148,6 +148,35 @@ TEST_F(RoofBanFormTest, EveryMemberTakesTheNextName) {
     EXPECT_EQ(found.leftLength, 800);
 }
 
+// A finished edit rewrites its own box only: the cover page's name box, advanced by the
+// members named from it while its record keeps the pattern it had, still gives the next name
+// after another box of the form was edited.
+TEST_F(RoofBanFormTest, AnEditRewritesItsOwnBoxOnly) {
+    struct Case {
+        int page;
+        int row;
+        const wchar_t* text;
+        const wchar_t* shown;
+    };
+    for (const Case& c : {Case{RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd, L"1500", L"1500"},
+                          Case{RoofBanForm::kCoverPage, RoofBanForm::kSpec, L"C10@150", L"C10@150"},
+                          Case{RoofBanForm::kBottomPage, RoofBanForm::kThickness, L"30", L"50"},
+                          Case{RoofBanForm::kTopPage, RoofBanForm::kName, L"WB1+", L"WB1+"}}) {
+        RoofBanForm form;
+        form.Initialize(false);
+        form.LoadRecords();
+        RoofCoverBarSet pick;
+        form.TakeCoverName(&pick);
+        form.TakeCoverName(&pick);
+        ASSERT_EQ(pick.number, L"FJ2");
+        Type(form, c.page, c.row, c.text);
+        EXPECT_EQ(RoofBanFormText(form.Box(c.page, c.row)), c.shown);
+        EXPECT_EQ(RoofBanFormText(form.Box(RoofBanForm::kCoverPage, RoofBanForm::kName)), L"FJ3+") << c.text;
+        form.TakeCoverName(&pick);
+        EXPECT_EQ(pick.number, L"FJ3") << c.text;
+    }
+}
+
 TEST_F(RoofBanFormTest, TheFormworkEditionHasTheBottomSlabPageOnly) {
     RoofBanForm form;
     form.Initialize(true);

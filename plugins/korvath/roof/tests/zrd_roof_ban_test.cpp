@@ -153,6 +153,23 @@ TEST(LayRoofSlabTopBars, FlatSlabGetsItsStationsAndSetBackEnds) {
     EXPECT_EQ(y.lines.size(), 20u) << "C8@150: avail 2850, 19 gaps";
 }
 
+// The stations are stepped along the slope between the layer's two extreme points, taken on
+// the layer plane as they are, not cut to the millimetre. A slab rising 3 in 4 across the X
+// bars, 2488.96 wide in plan: the slope is 2488.96 x 1.25 = 3111.2 long (int 3111), less
+// 2 x 100 (S/2 at each side) = 2911 = 14 x 200 + 111, and 111 > 0.55 x 200 = 110 gives a
+// station of its own: 16 X bars. The layer lies 20 x 1.25 = 25 below the top, at 3000.1 and
+// 4866.82; cut to 3000 and 4866, the slope would be 3110.77 long, 110 left and 15 bars.
+TEST(LayRoofSlabTopBars, StationsAlongTheSlopeFromTheLayerPlaneUncut) {
+    testing::HostFixture host;
+    ZrdRoofBan slab(RoofSlabBarSet{},
+                    {{0, 0, 3025.1}, {3000, 0, 3025.1}, {3000, 2488.96, 4891.82}, {0, 2488.96, 4891.82}});
+    const std::vector<RoofSlabRecord> slabs{MakeRoofSlabRecord(slab, 20)};
+    ASSERT_NEAR(slabs[0].top.polygon[0].z, 3000.1, 1e-6);
+    const RoofSlabProjectSettings settings;
+    const RoofBarList x = LayTopBarLines(slabs, 0, {1, 0}, 0, settings);
+    EXPECT_EQ(x.lines.size(), 16u);
+}
+
 TEST(LayRoofSlabTopBars, EndsAtNeighbouringSlabs) {
     testing::HostFixture host;
     // Coplanar neighbours east and west of x 3000.

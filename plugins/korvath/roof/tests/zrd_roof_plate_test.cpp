@@ -32,7 +32,11 @@ TEST(ZrdRoofPlate, BarAngleReadsFromTheLeft) {
         int angle;
     };
     const double h = std::sqrt(0.5);
-    for (const Case& c : {Case{{-1, 0}, 0}, Case{{0, -1}, 90}, Case{{h, -h}, -45}, Case{{1, 0}, 0}}) {
+    // Almost straight up is kept whichever way it leans; almost straight down is turned up:
+    // atan2(0.99995, -0.01) = 90.57 degrees, kept whole as 90.
+    const double up = std::sqrt(1 - 0.01 * 0.01);
+    for (const Case& c : {Case{{-1, 0}, 0}, Case{{0, -1}, 90}, Case{{h, -h}, -45}, Case{{1, 0}, 0},
+                          Case{{-0.01, up}, 90}, Case{{0.01, -up}, 90}, Case{{0.01, up}, 89}}) {
         const ZrdRoofPlate plate(RoofSlabBarSet{}, {Flat(0, 0, 6000, 3000)}, c.direction);
         EXPECT_EQ(plate.barAngle, c.angle) << c.direction.x << "," << c.direction.y;
     }

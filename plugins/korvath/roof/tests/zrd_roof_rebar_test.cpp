@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -262,6 +263,23 @@ TEST(ZrdRoofRebarSketch, StraightBarWithLegsAndABentProfile) {
     ASSERT_EQ(profile.forms.size(), 2u);
     EXPECT_EQ(profile.forms[0], 2) << "a range from the first to the last bar";
     EXPECT_EQ(profile.forms[1], 0);
+}
+
+// A roof bar or cover bar of A6.5 reaches the rebar list with its half millimetre, as the
+// other bars do: the list works the weight from it (0.00617 x 6.5^2 = 0.2607 kg/m, where A6
+// would give 0.2221, a sixth less steel).
+TEST(ZrdRoofRebar, HalfMillimetreDiameterReachesTheList) {
+    const RebarSpecN half{RebarSpec{1, static_cast<std::uint8_t>(6 | RebarSpec::kHalfMillimetre)}, 200};
+    ZrdRoofRebar roofBars(42, half, 0, sys::Color(0x0001D0));
+    roofBars.AddRun(RoofRebarRun({0, 0, 3000}, {0, 1, 0}, {{2400, 0, 0}}, 10, 1800));
+    ZrdCoverRebarNew coverBars(7, half, {{0, 0, 3000}, {2400, 0, 3000}}, 120, 120);
+    for (const sys::ZrRebarBase* bar : {static_cast<const sys::ZrRebarBase*>(&roofBars),
+                                        static_cast<const sys::ZrRebarBase*>(&coverBars)}) {
+        sys::GradeDiameter gd;
+        bar->GetGradeDiameter(&gd);
+        EXPECT_EQ(gd.grade, 1);
+        EXPECT_FLOAT_EQ(gd.Diameter(), 6.5f);
+    }
 }
 
 } // namespace

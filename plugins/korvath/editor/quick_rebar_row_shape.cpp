@@ -340,7 +340,8 @@ std::optional<bool> QuickRebarRowShape::EndAt(const sys::Point2d& point) const {
     }
     if (WithinSegmentSpan(firstA, firstB, point)) return true;
     if (WithinSegmentSpan(lastA, lastB, point)) return false;
-    return std::nullopt;
+    // Anywhere else on the bar (a middle piece, an inner segment) the nearer end is meant.
+    return (point - head.front()).Length() <= (point - tail.back()).Length();
 }
 
 int QuickRebarRowShape::JointAt(const sys::Point2d& point) const {

@@ -89,8 +89,9 @@ public:
     int ShownSegmentLength(std::size_t piece, std::size_t k, bool exported) const;
     // The labelled segments of a piece: ending at points first .. last - 1.
     void LabelledSegments(std::size_t piece, std::size_t* first, std::size_t* last) const;
-    // The end a pick of the end-shape tool means: true the start, false the end, none when
-    // the point lies near neither (on a middle piece, or beside an inner segment).
+    // The end a pick of the end-shape tool means: true the start, false the end. A pick by a
+    // hook or on a straight end segment means that end; anywhere else the nearer end. None
+    // for a bar too short to have end segments.
     std::optional<bool> EndAt(const sys::Point2d& point) const;
     // The index of the first joint mark within 23 of the point, -1 for none.
     int JointAt(const sys::Point2d& point) const;

@@ -654,9 +654,11 @@ TEST_F(RowDrawingTest, TypingBackTheLabelOfASegmentOfABentPieceLeavesThePiece) {
     EditorState().mode = 0;
 }
 
-TEST_F(RowDrawingTest, TheEndShapeToolPicksAnEndOnlyNearIt) {
+TEST_F(RowDrawingTest, TheEndShapeToolPicksTheEndThePickMeans) {
     // 9000 with a 200 bend at the start (hanging from (0, 1000) to (0, 800)) and two joints
-    // cutting it at 3000 and 6000.
+    // cutting it at 3000 and 6000. On the middle piece the nearer end is meant: from
+    // (4400, 1000) the start's hook tip (0, 800) lies 4404.5 away and the end (9000, 1000)
+    // 4600; from (4600, 1000) the end lies 4400 away and the start 4604.3.
     RebarShapeEdit record = Straight(0, 9000);
     record.startShape.SetSingleSegment(200, -90);
     record.joints.resize(2);
@@ -667,11 +669,12 @@ TEST_F(RowDrawingTest, TheEndShapeToolPicksAnEndOnlyNearIt) {
     ASSERT_EQ(jointed.pieces.size(), 3u);
     const struct {
         Point2d at;
-        int end; // 1 start, 0 end, -1 none
+        int end; // 1 start, 0 end
     } cases[] = {
         {{8, 900}, 1},      // by the start's bend
         {{1500, 1000}, 1},  // on the first piece
-        {{4500, 1000}, -1}, // on the middle piece
+        {{4400, 1000}, 1},  // on the middle piece, nearer the start
+        {{4600, 1000}, 0},  // on the middle piece, nearer the end
         {{7500, 1000}, 0},  // on the last piece
         {{9004, 1000}, 0},  // just past the end
     };

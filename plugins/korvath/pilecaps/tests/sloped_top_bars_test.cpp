@@ -98,6 +98,48 @@ TEST(SlopedTopBars, SlopesRunningIntoARaftAnchorTheirBars) {
     host.database.objects.erase(600);
 }
 
+// The slope on the side x = 0 runs into a raft only where a foot corner lies inside the raft,
+// not on its outline, or where its foot crosses the raft's outline. Cap 2000 x 2000, top bars
+// C10@200, project cover 40, top hook 10d: a free slope ends at the cover plane x = 40 with a
+// 100 leg down; an anchored one runs past the foot (x < 0) with no leg.
+TEST(SlopedTopBars, TheSlopeAtTheSideRunsIntoTheRaftOnlyFromInsideIt) {
+    const struct {
+        const char* what;
+        sys::Bound2d raft;
+        bool anchored;
+    } cases[] = {
+        {"the raft holds the cap's corner", sys::Bound2d(sys::Point2d(-5000, -5000), sys::Point2d(100, 100)), true},
+        {"the cap inside the raft, flush with its edge", sys::Bound2d(sys::Point2d(0, -5000), sys::Point2d(5000, 5000)),
+         false},
+        {"the raft beside the cap, sharing its side", sys::Bound2d(sys::Point2d(-5000, -5000), sys::Point2d(0, 5000)),
+         false},
+        {"the cap well inside the raft", sys::Bound2d(sys::Point2d(-10, -5000), sys::Point2d(5000, 5000)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::HostFixture host;
+        FakeRaft raft;
+        raft.box = c.raft;
+        raft.SetHandle(600);
+        host.database.objects[600] = &raft;
+        host.floor.entities.push_back(600);
+        testing::KeepingTransaction t(host);
+        ZrdPile cap(SlopedCap(600, 800));
+        cap.ComputeRebar(&t, nullptr, nullptr, 0);
+        const ZrdPileRebar* bar = FirstTopBar(t);
+        ASSERT_NE(bar, nullptr);
+        const PileBarGroup& g = bar->groups.at(0);
+        if (c.anchored) {
+            EXPECT_LT(g.start.x, 0.0);
+            EXPECT_EQ(g.startLeg.Length(), 0.0);
+        } else {
+            EXPECT_NEAR(g.start.x, 40.0, 1e-6);
+            EXPECT_DOUBLE_EQ(g.startLeg.z, -100.0);
+        }
+        host.database.objects.erase(600);
+    }
+}
+
 TEST(SlopedTopBars, AVerticalFaceTakesTheBarsDownInsideIt) {
     testing::HostFixture host;
     testing::KeepingTransaction t(host);

@@ -292,8 +292,14 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
                 PileCapAnchorage(bars.FirstSpec(), &a);
                 return a;
             }();
-            const int hook = p.HookLength(3, bars.FirstSpec());
-            for (auto& path : paths) {
+            // Down a vertical face each bar goes the hook of its own diameter below the foot;
+            // two diameters alternate from the first path on.
+            const bool alternate = bars.HasSecond() && paths.size() > 1;
+            const int firstHook = p.HookLength(3, bars.FirstSpec());
+            const int secondHook = alternate ? p.HookLength(3, bars.SecondSpec()) : firstHook;
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                std::vector<sys::Point3d>& path = paths[i];
+                const int hook = alternate && i % 2 == 1 ? secondHook : firstHook;
                 if (startState == kIntoRaft) path[0] = path[0] + c * anchorage;
                 if (endState == kIntoRaft) path[3] = path[3] + d * anchorage;
                 if (startState == kSloped) path[0] = MeetPlane(path[1], c, startPlane, planeNormal);

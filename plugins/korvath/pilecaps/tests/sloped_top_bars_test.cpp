@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "plugins/korvath/pilecaps/tests/pile_test_support.h"
@@ -155,6 +156,37 @@ TEST(SlopedTopBars, AVerticalFaceTakesTheBarsDownInsideIt) {
     const sys::Point3d& last = v.back();
     EXPECT_NEAR(last.y, 40.0, 1e-6) << "kept the cover inside the vertical face";
     EXPECT_NEAR(last.z, 2700.0 - 100.0 - 25.0, 1e-6) << "down to the foot and a hook below it";
+}
+
+// Down a vertical face each diameter of a two-diameter specification goes its own hook below
+// the foot: Y top bars C10/12@200 with the top hook 10d on a cap whose face y = 0 is
+// vertical, foot at 3000 - 300 = 2700, bars 25 below the cover line: the 10 bars end at
+// 2700 - 100 - 25 = 2575, the 12 bars at 2700 - 120 - 25 = 2555.
+TEST(SlopedTopBars, EachDiameterGoesItsOwnHookDownAVerticalFace) {
+    testing::HostFixture host;
+    testing::KeepingTransaction t(host);
+    PileCapParams p = SlopedCap(0, 1400);
+    AltBarSpec::Parse(L"C10/12@200", &p.topBarsY);
+    ZrdPile cap(p);
+    cap.ComputeRebar(&t, nullptr, nullptr, 0);
+    const struct {
+        int diameter;
+        double endZ;
+    } cases[] = {{10, 2575.0}, {12, 2555.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        const ZrdPileRebar* ybars = nullptr;
+        for (const ZrdPileRebar* bar : t.Of<ZrdPileRebar>()) {
+            const PileBarGroup& g = bar->groups.at(0);
+            if (ybars == nullptr && bar->kind == ZrdPileRebar::kTopSpaced && g.segments.size() == 3 &&
+                std::fabs(g.segments.at(1).y) > 1.0 && g.spec.spec.DiameterMm() == c.diameter)
+                ybars = bar;
+        }
+        ASSERT_NE(ybars, nullptr);
+        const std::vector<sys::Point3d> v = ybars->groups.at(0).BarVertices(0);
+        EXPECT_NEAR(v.back().y, 40.0, 1e-6);
+        EXPECT_NEAR(v.back().z, c.endZ, 1e-6);
+    }
 }
 
 } // namespace

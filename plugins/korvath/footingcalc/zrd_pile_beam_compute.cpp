@@ -215,7 +215,7 @@ struct Calc {
             const int t = rules.LegStirrupOption() ? MaxDiameter(tau) : 0;
             ZrdPileRebar leg(&owner, ZrdPileRebar::kLegs, static_cast<std::uint16_t>(st));
             const int Hl = RoundUp10(Hs + 2.0 * t);
-            PileBarGroup group(P + sys::Point3d(0.0, 0.0, t) + V * (Ws / 2) - U * static_cast<double>(2 * ds), U,
+            PileBarGroup group(P + sys::Point3d(0.0, 0.0, t) + V * (Ws * 0.5) - U * static_cast<double>(2 * ds), U,
                                {sys::Point3d(0.0, 0.0, Hl)}, static_cast<std::uint16_t>(N), spec, Ls);
             const sys::Point3d r = Turned(u, 0.7853981633974483);
             group.SetEndLeg(r * 50.0);

@@ -146,7 +146,11 @@ void FootingBlock::ClearSecondTierOffsets() {
 void FootingBlock::UpdateUnplacedFlag() {
     flags &= ~kSecondTierUnplaced;
     if (IsRectangular()) return;
-    if (!IsDirectionPlaced(true) || !IsDirectionPlaced(false)) flags |= kSecondTierUnplaced;
+    const FootingTier& t = tiers[1];
+    const bool unplaced = unplacedRule_ == UnplacedRule::kEitherDirection
+                              ? !IsDirectionPlaced(true) || !IsDirectionPlaced(false)
+                              : (t.x == 0.0 && t.width == 0.0) || (t.y == 0.0 && t.length == 0.0);
+    if (unplaced) flags |= kSecondTierUnplaced;
 }
 
 int FootingBlock::TopLevel(std::uint64_t floorId) const {

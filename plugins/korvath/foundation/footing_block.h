@@ -94,6 +94,7 @@ public:
     SecondTierPlacement SecondTierLayout() const;
     // Offsets and sizes of tier 1 to 0 (its height stays); the unplaced bit cleared.
     void ClearSecondTierOffsets();
+    // Sets the unplaced bit of a stepped or sloped block by its kind's rule (below).
     void UpdateUnplacedFlag();
 
     // The top in floor coordinates: the floor's storey height plus topOffset (floor id 0:
@@ -119,6 +120,14 @@ public:
     sys::Point2d WidthDirection() const;
 
 protected:
+    // When a stepped or sloped block counts its second tier as unplaced, to be placed for it
+    // (a footing's and a pile cap's step over the middle third or from the columns on it): a
+    // footing as soon as either direction is unplaced; a pile cap only while the tier has no
+    // offset along one direction and no size along the other, so that a step placed along one
+    // direction with a margin is kept.
+    enum class UnplacedRule : std::uint8_t { kEitherDirection, kNoOffsetAndNoSizeAcross };
+    UnplacedRule unplacedRule_ = UnplacedRule::kEitherDirection;
+
     // flags, name, topOffset, rotation and the base block equal, and unless rectangular the
     // second tier's sizes (positions and second-tier offsets are not compared).
     bool SameBlockShape(const FootingBlock& other) const;

@@ -45,6 +45,7 @@ void ReadBars(sys::ReadStream& stream, int version, AltBarSpec* bars) {
 } // namespace
 
 PileCapParams::PileCapParams() {
+    unplacedRule_ = UnplacedRule::kNoOffsetAndNoSizeAcross;
     flags = kRaftBottomBarsBroken;
     name = L"CT-1";
     tiers[0] = {0.0, 0.0, 1400.0, 1400.0, 300.0};

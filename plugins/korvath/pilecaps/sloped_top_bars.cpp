@@ -15,6 +15,7 @@
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/plugin/host_document.h"
 
@@ -227,15 +228,12 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
         if (!raft->GetProperty(1, levels) || top < levels[1] || levels[0] < bottom) continue;
         if (!raft->GetProperty(4, &raftOutlines) || raftOutlines.empty()) continue;
         const std::vector<sys::PolyVertex>& ring = raftOutlines.front();
-        const auto inside = [&](const sys::Point2d& q) {
-            bool in = false;
-            for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-                const sys::Point2d& a = ring[i].point;
-                const sys::Point2d& b = ring[j].point;
-                if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
-            }
-            return in;
-        };
+        std::vector<sys::Point2d> outline;
+        for (const sys::PolyVertex& vertex : ring)
+            outline.push_back(vertex.point);
+        // A foot corner on the raft's outline is not in the raft: a cap flush with the raft's
+        // edge has nothing beyond that side to anchor into.
+        const auto inside = [&](const sys::Point2d& q) { return sys::PointInPolygon2d(outline, q) == 1; };
         for (int i = 1; i <= 4; ++i) {
             if (model.state[i] != kSloped) continue;
             const sys::Point2d a = model.foot[(i + 2) % 4];
@@ -294,8 +292,14 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
                 PileCapAnchorage(bars.FirstSpec(), &a);
                 return a;
             }();
-            const int hook = p.HookLength(3, bars.FirstSpec());
-            for (auto& path : paths) {
+            // Down a vertical face each bar goes the hook of its own diameter below the foot;
+            // two diameters alternate from the first path on.
+            const bool alternate = bars.HasSecond() && paths.size() > 1;
+            const int firstHook = p.HookLength(3, bars.FirstSpec());
+            const int secondHook = alternate ? p.HookLength(3, bars.SecondSpec()) : firstHook;
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                std::vector<sys::Point3d>& path = paths[i];
+                const int hook = alternate && i % 2 == 1 ? secondHook : firstHook;
                 if (startState == kIntoRaft) path[0] = path[0] + c * anchorage;
                 if (endState == kIntoRaft) path[3] = path[3] + d * anchorage;
                 if (startState == kSloped) path[0] = MeetPlane(path[1], c, startPlane, planeNormal);

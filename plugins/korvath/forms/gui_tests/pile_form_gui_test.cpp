@@ -51,9 +51,11 @@ int GreenPixels(const RECT& r) {
     return green;
 }
 
-// The visible top-level windows whose left edge is the panel's: a pop-up placed below it.
+// The visible top-level windows whose top left corner is the given point: the pop-up placed
+// there.
 struct Popups {
     LONG left;
+    LONG top;
     std::vector<HWND> found;
 };
 
@@ -61,7 +63,14 @@ BOOL CALLBACK CollectPopups(HWND window, LPARAM context) {
     auto* popups = reinterpret_cast<Popups*>(context);
     RECT r{};
     GetWindowRect(window, &r);
-    if (IsWindowVisible(window) && r.left == popups->left && r.bottom - r.top < 400) popups->found.push_back(window);
+    if (IsWindowVisible(window) && r.left == popups->left && r.top == popups->top && r.bottom - r.top < 400)
+        popups->found.push_back(window);
+    return TRUE;
+}
+
+BOOL CALLBACK CollectGroupBoxes(HWND window, LPARAM context) {
+    if ((GetWindowLongW(window, GWL_STYLE) & 0xF) == BS_GROUPBOX && IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
     return TRUE;
 }
 
@@ -305,17 +314,26 @@ TEST_F(PileFormOnScreen, APickedOutlineWithItsLayerMarkedTextsFillsTheGroupForTh
     Shot("QUARNEL_PILEPICK_SHOT");
 }
 
-TEST_F(PileFormOnScreen, EditShowsTheCapsPictureBelowItsGroup) {
+// The picture pops up at the screen position made of the panel's sizes: x the form's client
+// width, y the shown group box's client height plus its height; as wide as the form.
+TEST_F(PileFormOnScreen, EditShowsTheCapsPictureWhereThePanelsSizesPutIt) {
     ClickButton(L"编辑");
     for (int i = 0; i < 10; ++i)
         viewtest::Pump();
-    RECT popup{}, panel{};
+    std::vector<HWND> groups;
+    EnumChildWindows(panel_, CollectGroupBoxes, reinterpret_cast<LPARAM>(&groups));
+    ASSERT_EQ(groups.size(), 1u) << "the shown group's box";
+    RECT popup{}, panel{}, client{}, group{}, groupClient{};
     GetWindowRect(panel_, &panel);
-    Popups popups{panel.left, {}};
+    GetClientRect(panel_, &client);
+    GetWindowRect(groups[0], &group);
+    GetClientRect(groups[0], &groupClient);
+    Popups popups{client.right, groupClient.bottom + (group.bottom - group.top), {}};
     EnumWindows(CollectPopups, reinterpret_cast<LPARAM>(&popups));
-    ASSERT_EQ(popups.found.size(), 1u) << "the section picture pops up at the panel's left edge";
+    ASSERT_EQ(popups.found.size(), 1u) << "the section picture pops up where the panel's sizes put it";
     const HWND picture = popups.found[0];
     GetWindowRect(picture, &popup);
+    EXPECT_EQ(popup.right - popup.left, panel.right - panel.left);
     EXPECT_EQ(popup.bottom - popup.top, 300) << "the rectangular group";
     EXPECT_GT(GreenPixels(popup), 50) << "the dimension chains are on the screen";
     Shot("QUARNEL_PILESHAPE_SHOT");

@@ -546,13 +546,15 @@ void PileForm::ShowSectionPicture(int kind) {
         shapeForm_->SetCageSettings(cageRecord, formworkEdition_);
     else
         shapeForm_->SetCapSettings(CapRecord(kind), formworkEdition_);
-    // Just below the group's box, from the form's left edge and as wide as the form (as the
-    // footing form places its picture).
-    RECT form{}, box{};
-    GetWindowRect(Hwnd(), &form);
-    if (GroupOfKind(kind).box.Hwnd() != nullptr) GetWindowRect(GroupOfKind(kind).box.Hwnd(), &box);
+    // The pop-up's screen position is made of the panel's sizes, as the footing form's is:
+    // across, the form's client width; down, the group box's client height and its height.
+    int clientWidth = 0, clientHeight = 0;
+    GetClientSize(&clientWidth, &clientHeight);
+    ui::Control& box = GroupOfKind(kind).box;
+    int boxClientWidth = 0, boxClientHeight = 0;
+    box.GetClientSize(&boxClientWidth, &boxClientHeight);
     const int height = kind == kStepped || kind == kSloped ? 350 : 300;
-    shapeForm_->ShowPictureAt(Hwnd(), form.left, box.bottom, Width(), height);
+    shapeForm_->ShowPictureAt(Hwnd(), clientWidth, boxClientHeight + box.GetHeight(), Width(), height);
 }
 
 void PileForm::OnListSelect(ui::Control*, void*) {

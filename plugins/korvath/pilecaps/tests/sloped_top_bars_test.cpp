@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "plugins/korvath/pilecaps/tests/pile_test_support.h"
@@ -98,6 +99,48 @@ TEST(SlopedTopBars, SlopesRunningIntoARaftAnchorTheirBars) {
     host.database.objects.erase(600);
 }
 
+// The slope on the side x = 0 runs into a raft only where a foot corner lies inside the raft,
+// not on its outline, or where its foot crosses the raft's outline. Cap 2000 x 2000, top bars
+// C10@200, project cover 40, top hook 10d: a free slope ends at the cover plane x = 40 with a
+// 100 leg down; an anchored one runs past the foot (x < 0) with no leg.
+TEST(SlopedTopBars, TheSlopeAtTheSideRunsIntoTheRaftOnlyFromInsideIt) {
+    const struct {
+        const char* what;
+        sys::Bound2d raft;
+        bool anchored;
+    } cases[] = {
+        {"the raft holds the cap's corner", sys::Bound2d(sys::Point2d(-5000, -5000), sys::Point2d(100, 100)), true},
+        {"the cap inside the raft, flush with its edge", sys::Bound2d(sys::Point2d(0, -5000), sys::Point2d(5000, 5000)),
+         false},
+        {"the raft beside the cap, sharing its side", sys::Bound2d(sys::Point2d(-5000, -5000), sys::Point2d(0, 5000)),
+         false},
+        {"the cap well inside the raft", sys::Bound2d(sys::Point2d(-10, -5000), sys::Point2d(5000, 5000)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::HostFixture host;
+        FakeRaft raft;
+        raft.box = c.raft;
+        raft.SetHandle(600);
+        host.database.objects[600] = &raft;
+        host.floor.entities.push_back(600);
+        testing::KeepingTransaction t(host);
+        ZrdPile cap(SlopedCap(600, 800));
+        cap.ComputeRebar(&t, nullptr, nullptr, 0);
+        const ZrdPileRebar* bar = FirstTopBar(t);
+        ASSERT_NE(bar, nullptr);
+        const PileBarGroup& g = bar->groups.at(0);
+        if (c.anchored) {
+            EXPECT_LT(g.start.x, 0.0);
+            EXPECT_EQ(g.startLeg.Length(), 0.0);
+        } else {
+            EXPECT_NEAR(g.start.x, 40.0, 1e-6);
+            EXPECT_DOUBLE_EQ(g.startLeg.z, -100.0);
+        }
+        host.database.objects.erase(600);
+    }
+}
+
 TEST(SlopedTopBars, AVerticalFaceTakesTheBarsDownInsideIt) {
     testing::HostFixture host;
     testing::KeepingTransaction t(host);
@@ -113,6 +156,37 @@ TEST(SlopedTopBars, AVerticalFaceTakesTheBarsDownInsideIt) {
     const sys::Point3d& last = v.back();
     EXPECT_NEAR(last.y, 40.0, 1e-6) << "kept the cover inside the vertical face";
     EXPECT_NEAR(last.z, 2700.0 - 100.0 - 25.0, 1e-6) << "down to the foot and a hook below it";
+}
+
+// Down a vertical face each diameter of a two-diameter specification goes its own hook below
+// the foot: Y top bars C10/12@200 with the top hook 10d on a cap whose face y = 0 is
+// vertical, foot at 3000 - 300 = 2700, bars 25 below the cover line: the 10 bars end at
+// 2700 - 100 - 25 = 2575, the 12 bars at 2700 - 120 - 25 = 2555.
+TEST(SlopedTopBars, EachDiameterGoesItsOwnHookDownAVerticalFace) {
+    testing::HostFixture host;
+    testing::KeepingTransaction t(host);
+    PileCapParams p = SlopedCap(0, 1400);
+    AltBarSpec::Parse(L"C10/12@200", &p.topBarsY);
+    ZrdPile cap(p);
+    cap.ComputeRebar(&t, nullptr, nullptr, 0);
+    const struct {
+        int diameter;
+        double endZ;
+    } cases[] = {{10, 2575.0}, {12, 2555.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        const ZrdPileRebar* ybars = nullptr;
+        for (const ZrdPileRebar* bar : t.Of<ZrdPileRebar>()) {
+            const PileBarGroup& g = bar->groups.at(0);
+            if (ybars == nullptr && bar->kind == ZrdPileRebar::kTopSpaced && g.segments.size() == 3 &&
+                std::fabs(g.segments.at(1).y) > 1.0 && g.spec.spec.DiameterMm() == c.diameter)
+                ybars = bar;
+        }
+        ASSERT_NE(ybars, nullptr);
+        const std::vector<sys::Point3d> v = ybars->groups.at(0).BarVertices(0);
+        EXPECT_NEAR(v.back().y, 40.0, 1e-6);
+        EXPECT_NEAR(v.back().z, c.endZ, 1e-6);
+    }
 }
 
 } // namespace

@@ -229,6 +229,28 @@ TEST(ZrdPileBeamCompute, InnerStirrupsByThePatternAndTheEvenRule) {
     }
 }
 
+// The single leg of an odd leg count stands in the middle of the stirrups' width, on the cap's
+// axis: a section 600 or 605 wide with cSide 40 has stirrups Ws = 520 or 525 wide from
+// y = -(W/2 - 40) = -260 or -262.5, so the leg at -260 + 520/2 = 0 and -262.5 + 525/2 = 0;
+// along the axis 70 - 2 x 8 = 54 from the start.
+TEST(ZrdPileBeamCompute, TheSingleLegStandsOnTheAxis) {
+    for (const int width : {600, 605}) {
+        SCOPED_TRACE(width);
+        testing::HostFixture host;
+        testing::KeepingTransaction t(host);
+        ZrdPileBeam cap = Cap(3000);
+        cap.params.section.width = static_cast<std::uint16_t>(width);
+        cap.params.SetText(L"C8@100(3)", PileBeamSettings::kStirrups);
+        cap.ComputeRebar(&t, nullptr, nullptr, 0);
+        const ZrdPileRebar* leg = nullptr;
+        for (const ZrdPileRebar* bar : t.Of<ZrdPileRebar>())
+            if (bar->kind == ZrdPileRebar::kLegs) leg = bar;
+        ASSERT_NE(leg, nullptr);
+        EXPECT_DOUBLE_EQ(leg->groups.at(0).start.y, 0.0);
+        EXPECT_DOUBLE_EQ(leg->groups.at(0).start.x, 54.0);
+    }
+}
+
 TEST(ZrdPileBeamCompute, TiesAndDivisorsThatDoNotExist) {
     testing::HostFixture host;
     {

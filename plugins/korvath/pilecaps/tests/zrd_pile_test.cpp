@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plugins/korvath/beam/element_array_streams.h"
+#include "plugins/korvath/foundation/footing_params.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/sloped_top_bars.h"
 #include "plugins/korvath/pilecaps/tests/pile_test_support.h"
@@ -574,6 +575,47 @@ TEST(ZrdPile, StepTextsInPlaceAndCopies) {
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(static_cast<ZrdPile*>(copy.get())->params.Equals(cap.params));
     EXPECT_TRUE(static_cast<ZrdPile*>(copy.get())->solid.IsEmpty());
+}
+
+// A stepped cap takes its step from the columns (and over the middle third without them)
+// only while the step has no offset along one direction and no size along the other; a step
+// placed with a margin along one direction is the user's and is kept.
+TEST(ZrdPile, TheStepIsTakenFromTheColumnsOnlyWhileItHasNoOffsetAndNoSizeAcross) {
+    const struct {
+        FootingTier step; // x offset, y offset, x length, y length, height
+        bool fromColumns;
+    } cases[] = {
+        {{0, 0, 0, 0, 300}, true},     {{300, 0, 800, 0, 300}, false}, {{0, 300, 0, 800, 300}, false},
+        {{0, 0, 1400, 0, 300}, true},  {{0, 0, 0, 800, 300}, true},    {{300, 300, 800, 800, 300}, false},
+        {{0, 0, 800, 800, 300}, false},
+    };
+    for (const auto& c : cases) {
+        PileCapParams p = PileCapParams::ForKind(FootingBlock::kStepped);
+        p.tiers[1] = c.step;
+        const ZrdPile cap(p);
+        EXPECT_EQ(cap.params.IsSecondTierUnplaced(), c.fromColumns)
+            << c.step.x << " " << c.step.y << " " << c.step.length << " " << c.step.width;
+    }
+    // An isolated footing keeps its own rule: one direction unplaced is enough.
+    FootingParams footing;
+    footing.flags = FootingBlock::kStepped;
+    footing.tiers[1] = FootingTier{300, 0, 800, 0, 300};
+    footing.UpdateUnplacedFlag();
+    EXPECT_TRUE(footing.IsSecondTierUnplaced());
+
+    // Margins of 300 typed on the X step of a 1400 x 1400 cap with no columns: the step is
+    // 300 + 800 + 300 along X and stays so through the calculation; along Y it lies over the
+    // middle third (1400 / 3 = 466, 1400 - 3 x 466 = 2, so 467 + 466 + 467).
+    testing::HostFixture host;
+    testing::KeepingTransaction t(host);
+    ZrdPile typed(PileCapParams::ForKind(FootingBlock::kStepped));
+    typed.SetTextField(2, L"300", 0);
+    typed.ComputeRebar(&t, nullptr, nullptr, 0);
+    EXPECT_DOUBLE_EQ(typed.params.tiers[1].x, 300.0);
+    EXPECT_DOUBLE_EQ(typed.params.tiers[1].length, 800.0);
+    const SecondTierPlacement placed = typed.params.SecondTierLayout();
+    EXPECT_EQ(placed.offsetAlongWidth, 467);
+    EXPECT_EQ(placed.width, 466);
 }
 
 } // namespace

@@ -155,6 +155,37 @@ TEST(StripLayout, AStepSplitsTheDistributionBarsAtItsReEntrantCorner) {
     }
 }
 
+// A footing that steps up by 500 at its middle is laid on its bottom line as the footing gives
+// it, the bars raised from it by the end cover alone. Bottom at the start: storey 3000 + top
+// offset 0 - H1 400 - H2 400 = 2200, at the end 2700; the bars at 2200 + 25 = 2225 and
+// 2700 + 25 = 2725, not again raised by the 40 of the bottom cover (2265).
+TEST(StripLayout, ASteppedFootingsBarsStandTheEndCoverAboveItsBottom) {
+    testing::HostFixture host; // the floor's storey height 3000
+    ZrdShapeBasic footing;
+    footing.start = {0, 0, 0};
+    footing.end = {10000, 0, 0};
+    StripLevelChange change;
+    change.ratio = 0.5;
+    change.rise = 0;
+    change.step = 500;
+    footing.levelChanges.push_back(change);
+    StripLayout layout;
+    ASSERT_TRUE(layout.Init(nullptr, footing, 40));
+    ASSERT_EQ(layout.profile.size(), 4u);
+    EXPECT_DOUBLE_EQ(layout.profile.front().z, 2200);
+    EXPECT_DOUBLE_EQ(layout.profile.back().z, 2700);
+    layout.Layout();
+    ASSERT_FALSE(layout.distBars.empty());
+    EXPECT_DOUBLE_EQ(layout.distBars.front().start.z, 2225);
+    // The end zones' bars along the footing, at its start and at its end.
+    std::vector<double> zones;
+    for (const StripBarSet& set : layout.mainBars)
+        if (std::abs(set.spacingDirection.y) > 0.5) zones.push_back(set.start.z);
+    ASSERT_EQ(zones.size(), 2u);
+    EXPECT_DOUBLE_EQ(zones[0], 2225);
+    EXPECT_DOUBLE_EQ(zones[1], 2725);
+}
+
 TEST(StripLayout, MainBarsAlongASteppedBottomKeepTheirSpacing) {
     StripFootingParams params;
     params.transverseBars.Set(3, 12, 200);

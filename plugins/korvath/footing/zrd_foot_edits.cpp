@@ -119,7 +119,7 @@ void ZrdFoot::SetTextField(int field, const wchar_t* text, int /*option*/) {
         if (part < FootingBlock::kNearOffset || part > FootingBlock::kFarOffset) return;
         const SecondTierText step = ReadSecondTierText(typed);
         params.SetSecondTier(step.value, part, alongLength, step.symmetric);
-        if (step.both) params.SetSecondTier(step.value, part, !alongLength, true);
+        if (step.both) params.SetSecondTier(step.value, part, !alongLength, step.symmetric);
         return;
     }
     if ((field & 0x10) != 0) {

@@ -237,6 +237,24 @@ TEST(ZrdFootEdits, LevelRowsReadTheTopElevationTexts) {
     }
 }
 
+// "=" second and not first: the step goes to both directions, symmetric in neither. From a
+// tier placed with ==600 (600 / 800 along the 2000 length, 600 / 400 across the 1600 width),
+// "x=" is a near offset of 0 in both: the tier keeps its sizes and starts at the corner, where
+// a symmetric 0 across would take the step off the width.
+TEST(ZrdFootEdits, ASecondEqualsSignAloneGivesBothDirectionsTheStepAsTyped) {
+    FootingParams params = FootingParams::ForKind(FootingBlock::kStepped);
+    params.tiers[0].length = 2000;
+    params.tiers[0].width = 1600;
+    ZrdFoot foot(params);
+    foot.SetTextField(0x102, L"==600", 0);
+    ASSERT_EQ(foot.params.tiers[1].width, 400);
+    foot.SetTextField(0x102, L"x=", 0);
+    EXPECT_EQ(foot.params.tiers[1].x, 0);
+    EXPECT_EQ(foot.params.tiers[1].length, 800);
+    EXPECT_EQ(foot.params.tiers[1].y, 0);
+    EXPECT_EQ(foot.params.tiers[1].width, 400);
+}
+
 // A side label typed in place names its mode by the pinyin initials at its front, in either case:
 // "sj" (缩减) or "bsj" (不缩减); a text beginning with 0 is 自动, and "=" first gives all four
 // sides the mode. The letters are read where they stand: "js", or "sj" after another letter,

@@ -27,14 +27,17 @@ namespace korvath {
 
 namespace {
 
-// The reduction mode a side text names: "sj" 缩减, "bsj" 不缩减, "0" 自动; -1 for none.
+// The reduction mode a side text names by the initials at its front, in either case: "sj"
+// 缩减, "bsj" 不缩减, "0" 自动; -1 for none.
 int ReductionModeOf(std::wstring_view text) {
-    const auto has = [&](wchar_t lower) {
-        return std::any_of(text.begin(), text.end(),
-                           [&](wchar_t c) { return c == lower || c == lower - 32; });
+    const auto startsWith = [&](std::wstring_view initials) {
+        if (text.size() < initials.size()) return false;
+        for (std::size_t i = 0; i < initials.size(); ++i)
+            if (text[i] != initials[i] && text[i] != initials[i] - 32) return false;
+        return true;
     };
-    if (text.size() >= 2 && has(L's') && has(L'j') && !has(L'b')) return kReduce;
-    if (text.size() >= 3 && has(L'b') && has(L's') && has(L'j')) return kDoNotReduce;
+    if (startsWith(L"sj")) return kReduce;
+    if (startsWith(L"bsj")) return kDoNotReduce;
     if (!text.empty() && text[0] == L'0') return kReduceAutomatic;
     return -1;
 }
@@ -116,7 +119,7 @@ void ZrdFoot::SetTextField(int field, const wchar_t* text, int /*option*/) {
         if (part < FootingBlock::kNearOffset || part > FootingBlock::kFarOffset) return;
         const SecondTierText step = ReadSecondTierText(typed);
         params.SetSecondTier(step.value, part, alongLength, step.symmetric);
-        if (step.both) params.SetSecondTier(step.value, part, !alongLength, true);
+        if (step.both) params.SetSecondTier(step.value, part, !alongLength, step.symmetric);
         return;
     }
     if ((field & 0x10) != 0) {

@@ -95,10 +95,9 @@ bool StripLayout::Init(sys::Transaction* transactionValue, const ZrdShapeBasic& 
                      footing.params.H1 + cover;
     std::vector<sys::Point3d> bottom;
     // Step records that leave the bottom level still give a profile, so the layout is the
-    // stepped one; the junctions are analysed unless the bottom really steps.
+    // stepped one; the junctions are analysed unless the bottom really steps. The profile is
+    // the concrete's bottom line: the stepped layout raises its bars from it by the end cover.
     const bool stepped = footing.BottomProfile(&bottom);
-    for (sys::Point3d& p : bottom)
-        p.z += cover;
     if (!InitFrom(sys::Point3d(footing.start.x, footing.start.y, footing.start.z + z),
                   sys::Point3d(footing.end.x, footing.end.y, footing.end.z + z), footing.params, std::move(bottom)))
         return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
@@ -43,21 +44,23 @@ constexpr int kVersionWithLayer = 3;
 constexpr int kVersionWithGrade = 1;
 constexpr int kVersionWithCover = 4;
 
-// A row of main bars stands where its centre does; a row of distribution bars where either
-// end of its middle bar does.
+// A set stands in each partition that one segment of its bar's pieces lies in, walked piece
+// by piece in order: a distribution bar cut at its joints is listed wherever a piece lies, and
+// an uncut bar across a boundary once, where the partitions answer for its segment.
 bool StripFootingBarInPart(const sys::HandledObject& bar, const sys::PartitionObj& partition,
                            std::int32_t part) {
     const auto* set = dynamic_cast<const ZrdShapeBasicRebar*>(&bar);
-    if (set == nullptr || set->rows.empty()) return false;
-    const ShapeBasicBarRow& row = set->rows.front();
-    if (set->mainBars) {
-        const sys::Point2d centre = row.Centre();
-        return partition.IndexOfPoint(&centre) == part;
+    if (set == nullptr) return false;
+    std::vector<std::vector<sys::Point3d>> pieces;
+    set->BarPieces(&pieces);
+    for (const std::vector<sys::Point3d>& piece : pieces) {
+        for (std::size_t k = 1; k < piece.size(); ++k) {
+            const sys::PolyVertex vertex(sys::Point2d(piece[k - 1].x, piece[k - 1].y));
+            const sys::Point2d next(piece[k].x, piece[k].y);
+            if (partition.IndexOfEdge(&vertex, &next) == part) return true;
+        }
     }
-    sys::Point2d a;
-    sys::Point2d b;
-    row.MiddleBar(&a, &b);
-    return partition.IndexOfPoint(&a) == part || partition.IndexOfPoint(&b) == part;
+    return false;
 }
 
 } // namespace

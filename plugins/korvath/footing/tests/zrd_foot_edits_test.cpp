@@ -237,5 +237,47 @@ TEST(ZrdFootEdits, LevelRowsReadTheTopElevationTexts) {
     }
 }
 
+// "=" second and not first: the step goes to both directions, symmetric in neither. From a
+// tier placed with ==600 (600 / 800 along the 2000 length, 600 / 400 across the 1600 width),
+// "x=" is a near offset of 0 in both: the tier keeps its sizes and starts at the corner, where
+// a symmetric 0 across would take the step off the width.
+TEST(ZrdFootEdits, ASecondEqualsSignAloneGivesBothDirectionsTheStepAsTyped) {
+    FootingParams params = FootingParams::ForKind(FootingBlock::kStepped);
+    params.tiers[0].length = 2000;
+    params.tiers[0].width = 1600;
+    ZrdFoot foot(params);
+    foot.SetTextField(0x102, L"==600", 0);
+    ASSERT_EQ(foot.params.tiers[1].width, 400);
+    foot.SetTextField(0x102, L"x=", 0);
+    EXPECT_EQ(foot.params.tiers[1].x, 0);
+    EXPECT_EQ(foot.params.tiers[1].length, 800);
+    EXPECT_EQ(foot.params.tiers[1].y, 0);
+    EXPECT_EQ(foot.params.tiers[1].width, 400);
+}
+
+// A side label typed in place names its mode by the pinyin initials at its front, in either case:
+// "sj" (缩减) or "bsj" (不缩减); a text beginning with 0 is 自动, and "=" first gives all four
+// sides the mode. The letters are read where they stand: "js", or "sj" after another letter,
+// names no mode, and "sjb" begins with "sj".
+TEST(ZrdFootEdits, ASideLabelIsReadByTheInitialsAtItsFront) {
+    const struct {
+        int key;
+        const wchar_t* typed;
+        int modes; // from 0x29: sides 0..3 reduce, do not reduce, do not reduce, automatic
+    } cases[] = {
+        {0x13, L"sj", 0x69},    {0x13, L"SJ", 0x69},   {0x13, L"sJ缩减", 0x69}, {0x13, L"sjb", 0x69},
+        {0x13, L"bsj", 0xA9},   {0x13, L"BsJ", 0xA9},  {0x10, L"0", 0x28},     {0x10, L"0sj", 0x28},
+        {0x13, L"js", 0x29},    {0x13, L"xsj", 0x29},  {0x13, L"s", 0x29},     {0x13, L"bs", 0x29},
+        {0x13, L"sbj", 0x29},   {0x13, L" sj", 0x29},  {0x13, L"", 0x29},      {0x13, L"=sj", 0x55},
+        {0x11, L"=BSJ", 0xAA},  {0x11, L"=0", 0x00},   {0x11, L"=js", 0x29},
+    };
+    for (const auto& c : cases) {
+        ZrdFoot foot;
+        foot.reductionModes = 0x29;
+        foot.SetTextField(c.key, c.typed, 0);
+        EXPECT_EQ(static_cast<int>(foot.reductionModes), c.modes) << c.typed;
+    }
+}
+
 } // namespace
 } // namespace korvath

@@ -322,7 +322,9 @@ void FootForm::OnButtonClick(ui::Control* sender, void*) {
 void FootForm::OnListSelect(ui::Control*, void*) {
     const int index = list.GetSelectedIndex();
     if (index < 0 || index >= static_cast<int>(entries_.size())) return;
-    FootingParams record = entries_[static_cast<std::size_t>(index)].record;
+    // The listed footing itself loses a step its columns gave it: a double click then places
+    // the footing as chosen.
+    FootingParams& record = entries_[static_cast<std::size_t>(index)].record;
     const int tab = FootFormPages::TabOfKind(record.SectionKind());
     if (tab < 0) return;
     if (record.SectionKind() != FootingBlock::kRectangular && record.IsSecondTierUnplaced())

@@ -155,6 +155,37 @@ TEST(StripLayout, AStepSplitsTheDistributionBarsAtItsReEntrantCorner) {
     }
 }
 
+// A footing that steps up by 500 at its middle is laid on its bottom line as the footing gives
+// it, the bars raised from it by the end cover alone. Bottom at the start: storey 3000 + top
+// offset 0 - H1 400 - H2 400 = 2200, at the end 2700; the bars at 2200 + 25 = 2225 and
+// 2700 + 25 = 2725, not again raised by the 40 of the bottom cover (2265).
+TEST(StripLayout, ASteppedFootingsBarsStandTheEndCoverAboveItsBottom) {
+    testing::HostFixture host; // the floor's storey height 3000
+    ZrdShapeBasic footing;
+    footing.start = {0, 0, 0};
+    footing.end = {10000, 0, 0};
+    StripLevelChange change;
+    change.ratio = 0.5;
+    change.rise = 0;
+    change.step = 500;
+    footing.levelChanges.push_back(change);
+    StripLayout layout;
+    ASSERT_TRUE(layout.Init(nullptr, footing, 40));
+    ASSERT_EQ(layout.profile.size(), 4u);
+    EXPECT_DOUBLE_EQ(layout.profile.front().z, 2200);
+    EXPECT_DOUBLE_EQ(layout.profile.back().z, 2700);
+    layout.Layout();
+    ASSERT_FALSE(layout.distBars.empty());
+    EXPECT_DOUBLE_EQ(layout.distBars.front().start.z, 2225);
+    // The end zones' bars along the footing, at its start and at its end.
+    std::vector<double> zones;
+    for (const StripBarSet& set : layout.mainBars)
+        if (std::abs(set.spacingDirection.y) > 0.5) zones.push_back(set.start.z);
+    ASSERT_EQ(zones.size(), 2u);
+    EXPECT_DOUBLE_EQ(zones[0], 2225);
+    EXPECT_DOUBLE_EQ(zones[1], 2725);
+}
+
 TEST(StripLayout, MainBarsAlongASteppedBottomKeepTheirSpacing) {
     StripFootingParams params;
     params.transverseBars.Set(3, 12, 200);
@@ -413,10 +444,10 @@ TEST(StripLayout, TheListOfAPartitionTakesTheBarsLyingInIt) {
     layout.partitionEdges = &edges;
     layout.partitionMap = &halves;
     layout.Layout();
-    // The main bars divided by partition, the distribution bars whole across the boundary,
-    // kept here and stored by handle only, as the host keeps them.
+    // The main bars divided by partition, the distribution bars cut at the boundary, kept here
+    // and stored by handle only, as the host keeps them.
     std::vector<ZrdShapeBasicRebar> entities = layout.MakeMainRebarByPartition();
-    for (ZrdShapeBasicRebar& set : layout.MakeRebar(0))
+    for (ZrdShapeBasicRebar& set : layout.MakeDistributionRebarByPartition())
         entities.push_back(std::move(set));
     ZrdShapeBasic footing;
     std::vector<std::uint64_t> mainLeft, mainRight, distribution;
@@ -458,6 +489,79 @@ TEST(StripLayout, TheListOfAPartitionTakesTheBarsLyingInIt) {
         for (const std::uint64_t id : distribution)
             EXPECT_NE(std::find(list.ids.begin(), list.ids.end(), id), list.ids.end())
                 << "cut at the boundary";
+    }
+}
+
+// Three partitions in thirds of x, each segment answered, as the floor's partition task
+// answers it, by the first partition it reaches in their order: the third of its lower end.
+class Thirds final : public sys::PartitionObj {
+public:
+    explicit Thirds(std::int32_t shown) : shown_(shown) {}
+    std::int32_t Selected() const override { return shown_; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex* v, const sys::Point2d* next) const override {
+        return Third(std::min(v->point.x, next->x));
+    }
+    std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return Third(p->x); }
+
+private:
+    static std::int32_t Third(double x) { return x < 3000 ? 1 : x < 6000 ? 2 : 3; }
+    std::int32_t shown_;
+};
+
+// A bar is listed in a partition when one segment of its pieces lies there. The distribution
+// bar of a 10000 long strip runs from x = 1290 to 8710 (7420 long); at 4000 long stock bars it
+// is cut once, its first piece from 1290 (the first third), the second from past 4800 (the
+// middle third, which answers for its whole segment): listed in those two, not in the last.
+// Uncut it is one segment from 1290, listed in the first third alone, and not again in the last
+// third where its other end lies. A set of main bars across the strip is listed in the third
+// its first bar stands in.
+TEST(StripLayout, ABarIsListedWhereOneSegmentOfItsPiecesLies) {
+    const struct {
+        int stockLength; // 0: no joints
+        std::int32_t part;
+        bool distributionListed;
+    } cases[] = {
+        {4000, 1, true}, {4000, 2, true},  {4000, 3, false},
+        {0, 1, true},    {0, 2, false},    {0, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.stockLength << " " << c.part);
+        testing::HostFixture host;
+        host.document.stockLength = c.stockLength;
+        StripLayout layout = Flat(600, 240, 600, 10000);
+        layout.Layout();
+        std::vector<ZrdShapeBasicRebar> entities = layout.MakeRebar(0);
+        for (ZrdShapeBasicRebar& set : layout.MakeRebar(1))
+            entities.push_back(std::move(set));
+        ZrdShapeBasic footing;
+        std::vector<std::uint64_t> distribution;
+        std::vector<std::pair<std::uint64_t, double>> mainBars;
+        for (ZrdShapeBasicRebar& set : entities) {
+            set.PlaceJoints();
+            const std::uint64_t id = host.database.AddObject(&set);
+            footing.rebarIds.push_back(id);
+            if (set.mainBars)
+                mainBars.emplace_back(id, set.rows.front().Vertices().front().x);
+            else
+                distribution.push_back(id);
+        }
+        ASSERT_FALSE(distribution.empty());
+        ASSERT_FALSE(mainBars.empty());
+        if (c.stockLength != 0)
+            for (const ZrdShapeBasicRebar& set : entities)
+                if (!set.mainBars) ASSERT_EQ(set.joints.size(), 1u);
+        const Thirds shown(c.part);
+        IdList list;
+        footing.CollectRebarIn(&list, &shown);
+        const auto listed = [&](std::uint64_t id) {
+            return std::find(list.ids.begin(), list.ids.end(), id) != list.ids.end();
+        };
+        for (const std::uint64_t id : distribution)
+            EXPECT_EQ(listed(id), c.distributionListed) << id;
+        for (const auto& [id, x] : mainBars) {
+            const std::int32_t third = x < 3000 ? 1 : x < 6000 ? 2 : 3;
+            EXPECT_EQ(listed(id), third == c.part) << x;
+        }
     }
 }
 

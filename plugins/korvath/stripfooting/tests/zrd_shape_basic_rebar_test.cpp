@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
@@ -82,6 +83,19 @@ TEST(ZrdShapeBasicRebar, CountsOfAllRows) {
     third.AppendRow(Row(2000, 4, 200, kRowKind3));
     third.GetCount(&multiplier, 0);
     EXPECT_EQ(multiplier, 2);
+}
+
+// The list's weight is worked from the diameter a bar answers: an A6.5 row answers its half
+// millimetre (0.00617 x 6.5^2 = 0.2607 kg/m, against 0.2221 for A6).
+TEST(ZrdShapeBasicRebar, AHalfMillimetreRowAnswersItsHalfToTheList) {
+    ZrdShapeBasicRebar bar;
+    ShapeBasicBarRow row = Row(2000, 4);
+    row.spec.spec.SetRaw(1, 6 | RebarSpec::kHalfMillimetre);
+    bar.AppendRow(row);
+    sys::GradeDiameter answered;
+    bar.GetGradeDiameter(&answered);
+    EXPECT_EQ(answered.grade, 1);
+    EXPECT_FLOAT_EQ(answered.Diameter(), 6.5F);
 }
 
 TEST(ZrdShapeBasicRebar, ARowFiveMillimetresLongerMergesSixDoesNot) {

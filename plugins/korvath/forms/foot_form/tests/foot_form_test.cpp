@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialogs/message_box.h"
+#include "platform/windows.h"
+#include "platform/wm/inject.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
 #include "plugins/korvath/forms/foot_form/foot_form_pages.h"
@@ -114,6 +116,51 @@ TEST(FootForm, TheFormworkEditionHasNoBarBoxes) {
         EXPECT_NE(full.BarsBox(tab), nullptr);
         EXPECT_EQ(formwork.BarsBox(tab), nullptr);
     }
+}
+
+// Choosing a listed stepped footing whose second tier goes round its columns shows it with the
+// step taken off, and the listed footing itself loses its step: x0, y0, xLen and yLen 0 and the
+// step no longer placed from the columns (H2 kept), so that the footing placed from the line
+// by a double click is that one. A footing with a step of its own keeps it.
+TEST(FootForm, ChoosingAListedFootingWithAColumnStepTakesTheStepOffTheLine) {
+    ASSERT_TRUE(PlatformUseNullDriver());
+    testing::HostFixture host;
+    WNDCLASSW wc{};
+    if (!GetClassInfoW(nullptr, L"FootListHost", &wc)) {
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.lpszClassName = L"FootListHost";
+        RegisterClassW(&wc);
+    }
+    HWND owner = CreateWindowExW(0, L"FootListHost", L"host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 800, nullptr,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    for (const bool fromColumns : {true, false}) {
+        SCOPED_TRACE(fromColumns);
+        FootForm form;
+        form.Initialize(false);
+        form.SetBounds(0, 0, 300, 700);
+        form.CreateDocked(owner);
+        ASSERT_NE(form.Hwnd(), nullptr);
+        // The stepped page (tab 2) shown, as a click on its tab shows it.
+        SendMessageW(form.tabs.Hwnd(), TCM_SETCURSEL, 2, 0);
+        form.tabs.SelectedIndexChanged.Fire(&form.tabs, nullptr);
+        FootingParams placed = FootingParams::ForKind(FootingBlock::kStepped);
+        placed.tiers[1] = {450, 950, 500, 500, 250};
+        if (fromColumns) placed.flags |= FootingBlock::kSecondTierUnplaced;
+        form.AddPlaced(placed);
+        ASSERT_EQ(form.Entries().size(), 1u);
+        form.list.SetSelectedIndex(0);
+        form.list.SelectedIndexChanged.Fire(&form.list, nullptr);
+        const FootingParams& listed = form.Entries()[0].record;
+        EXPECT_EQ(listed.tiers[1].x, fromColumns ? 0 : 450);
+        EXPECT_EQ(listed.tiers[1].y, fromColumns ? 0 : 950);
+        EXPECT_EQ(listed.tiers[1].length, fromColumns ? 0 : 500);
+        EXPECT_EQ(listed.tiers[1].width, fromColumns ? 0 : 500);
+        EXPECT_EQ(listed.tiers[1].height, 250);
+        EXPECT_FALSE(listed.IsSecondTierUnplaced());
+        DestroyWindow(form.Hwnd());
+    }
+    DestroyWindow(owner);
 }
 
 } // namespace

@@ -84,8 +84,9 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (ApplyRaftBarRow(name, text, params)) {
         return true;
     } else if (sys::RowIs(name, L"尺寸")) {
-        // A text of fewer than three numbers keeps the sizes, shown again.
-        params.SetSizeText(text);
+        // A text of fewer than three numbers keeps the sizes and is not applied: the pane
+        // puts back the sizes the footing still has, rather than taking the edit as done.
+        if (!params.SetSizeText(text)) return false;
         shown = params.SizeText();
         solidDirty = true;
     } else if (sys::RowIs(name, L"X向") || sys::RowIs(name, L"Y向")) {

@@ -28,8 +28,9 @@ std::optional<bool> ApplyPileCapBlockRow(FoundationMember& cap, Block& block, co
         block.name = text.substr(0, kSectionTextCapacity);
         shown = block.name;
     } else if (sys::RowIs(name, L"尺寸")) {
-        // A text of fewer than three numbers keeps the sizes, shown again.
-        block.SetSizeText(text);
+        // A text of fewer than three numbers keeps the sizes and is not applied: the pane
+        // puts back the sizes the cap still has, rather than taking the edit as done.
+        if (!block.SetSizeText(text)) return false;
         shown = block.SizeText();
         cap.solidDirty = true;
     } else if (sys::RowIs(name, L"旋转角度")) {

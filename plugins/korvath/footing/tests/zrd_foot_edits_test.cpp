@@ -79,8 +79,9 @@ TEST(ZrdFootEdits, TypedSizeRotationAndGradeAreReadAsTheRowsReadThem) {
         {L"尺寸", L"2000x1600x500+300", L"2000x1600x500+300", L""},
         {L"尺寸", L"150x1600x100", L"200x1600x200+300", L""},
         {L"尺寸", L"2000x1600x999999", L"2000x1600x999999+300", L""},
-        {L"尺寸", L"2000x1600", L"2000x1600x999999+300", L""},
-        {L"尺寸", L"abc", L"2000x1600x999999+300", L""},
+        // Fewer than three numbers: not applied, the sizes kept.
+        {L"尺寸", L"2000x1600", L"(refused)", L""},
+        {L"尺寸", L"abc", L"(refused)", L""},
         {L"尺寸", L"1200 800 400", L"1200x800x400+300", L""},
         {L"尺寸", L"1200*800*400+0", L"1200x800x400+0", L""},
         // -90 is 270; 720 is 360 (two turns off, one put back: the row stops at 360).
@@ -105,10 +106,13 @@ TEST(ZrdFootEdits, TypedSizeRotationAndGradeAreReadAsTheRowsReadThem) {
     foot.params.tiers[1].height = 300;
     for (const Case& c : cases) {
         host.app.prompts.clear();
-        const std::wstring before = c.row == std::wstring(L"砼强度") ? foot.ConcreteGradeText() : L"";
+        const std::wstring before = c.row == std::wstring(L"砼强度") ? foot.ConcreteGradeText()
+                                    : c.row == std::wstring(L"尺寸")   ? foot.params.SizeText()
+                                                                       : L"";
         const std::wstring shown = Apply(foot, c.row, c.typed);
         EXPECT_EQ(shown, c.shown) << c.row << " " << c.typed;
-        if (c.row == std::wstring(L"尺寸")) EXPECT_EQ(foot.params.SizeText(), c.shown) << c.typed;
+        if (c.row == std::wstring(L"尺寸"))
+            EXPECT_EQ(foot.params.SizeText(), shown == L"(refused)" ? before : shown) << c.typed;
         if (c.row == std::wstring(L"旋转角度"))
             EXPECT_EQ(std::to_wstring(RotationRowDegrees(foot.params.rotation)), c.shown) << c.typed;
         if (c.row == std::wstring(L"砼强度"))

@@ -320,23 +320,26 @@ TEST(ZrdPileCageEdits, SizeBarsPlaceAndGrade) {
     testing::HostFixture host;
     ZrdPileCage cage;
     // Every run of digits is a number, the first three the sides, no least; fewer than three
-    // keep the sizes, shown again. Nothing is said.
+    // are not applied and keep the sizes. Nothing is said.
     const struct {
         const wchar_t* typed;
-        const wchar_t* shown;
+        bool taken;
+        const wchar_t* sizes;
     } sizes[] = {
-        {L"1500/1200/1000", L"1500x1200x1000"},
-        {L"1/2", L"1500x1200x1000"},
-        {L"abc", L"1500x1200x1000"},
-        {L"-1600x1300x1100", L"1600x1300x1100"},
-        {L"100x50x30", L"100x50x30"},
-        {L"3000000000x1x1", L"2147483647x1x1"},
+        {L"1500/1200/1000", true, L"1500x1200x1000"},
+        {L"1/2", false, L"1500x1200x1000"},
+        {L"abc", false, L"1500x1200x1000"},
+        {L"-1600x1300x1100", true, L"1600x1300x1100"},
+        {L"100x50x30", true, L"100x50x30"},
+        {L"3000000000x1x1", true, L"2147483647x1x1"},
     };
     bool applied = false;
     for (const auto& c : sizes) {
         host.app.prompts.clear();
-        EXPECT_EQ(ZrdPileCageApply(cage, L"尺寸", c.typed, &applied), c.shown) << c.typed;
-        EXPECT_EQ(cage.params.SizeText(), c.shown) << c.typed;
+        const std::wstring shown = ZrdPileCageApply(cage, L"尺寸", c.typed, &applied);
+        EXPECT_EQ(applied, c.taken) << c.typed;
+        if (c.taken) EXPECT_EQ(shown, c.sizes) << c.typed;
+        EXPECT_EQ(cage.params.SizeText(), c.sizes) << c.typed;
         EXPECT_TRUE(host.app.prompts.empty()) << c.typed;
     }
     EXPECT_EQ(ZrdPileCageApply(cage, L"X向", L"C10"), L"");

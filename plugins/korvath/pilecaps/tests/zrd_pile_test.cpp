@@ -389,20 +389,24 @@ TEST(ZrdPileEdits, RotationCoverAndGrade) {
     ZrdPileApply(cap, L"砼强度", L"默认[C30]");
     EXPECT_EQ(cap.lockAndGrade, 0);
     // The sides are the text's runs of digits, each raised to at least 200; fewer than three
-    // numbers keep the sizes, shown again. Nothing is said.
+    // numbers are not applied and keep the sizes. Nothing is said.
     const struct {
         const wchar_t* typed;
-        const wchar_t* shown;
-    } sizes[] = {{L"2000x1500x200", L"2000x1500x200"},
-                 {L"2000x1500x100", L"2000x1500x200"},
-                 {L"1200x100x150", L"1200x200x200"},
-                 {L"1800x900", L"1200x200x200"},
-                 {L"abc", L"1200x200x200"},
-                 {L"999999x1500x300", L"999999x1500x300"}};
+        bool applied;
+        const wchar_t* sizes;
+    } sizes[] = {{L"2000x1500x200", true, L"2000x1500x200"},
+                 {L"2000x1500x100", true, L"2000x1500x200"},
+                 {L"1200x100x150", true, L"1200x200x200"},
+                 {L"1800x900", false, L"1200x200x200"},
+                 {L"abc", false, L"1200x200x200"},
+                 {L"999999x1500x300", true, L"999999x1500x300"}};
     host.app.prompts.clear();
     for (const auto& c : sizes) {
-        EXPECT_EQ(ZrdPileApply(cap, L"尺寸", c.typed), c.shown) << c.typed;
-        EXPECT_EQ(cap.params.SizeText(), c.shown) << c.typed;
+        bool applied = false;
+        const std::wstring shown = ZrdPileApply(cap, L"尺寸", c.typed, &applied);
+        EXPECT_EQ(applied, c.applied) << c.typed;
+        if (c.applied) EXPECT_EQ(shown, c.sizes) << c.typed;
+        EXPECT_EQ(cap.params.SizeText(), c.sizes) << c.typed;
     }
     EXPECT_TRUE(host.app.prompts.empty());
     ZrdPileApply(cap, L"尺寸", L"2000x1500x200");

@@ -169,8 +169,11 @@ TEST_F(TopBarsBatch, WithoutABarSpecTheLineStillGivesItsGroup) {
     ASSERT_EQ(groups.size(), 1u);
     const ZSteel& g = *groups.front();
     EXPECT_EQ(g.spacing, 0);
+    // 22G101 support top bar over a middle support, lengths to the support faces: 900 into each
+    // slab + the 200 beam = 900 + 200 + 900 = 2000, from x = 5100 to x = 7100.
     EXPECT_NEAR(g.firstStart.x, 6000 - 900, 1e-6);
     EXPECT_NEAR(g.firstEnd.x, 6200 + 900, 1e-6);
+    EXPECT_NEAR((g.firstEnd - g.firstStart).Length(), 2000, 1e-6);
     EXPECT_EQ(g.supportMarks[0], (SupportMark{900, 900}));
     EXPECT_EQ(g.number, L"1#");
 }

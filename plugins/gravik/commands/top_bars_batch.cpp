@@ -389,7 +389,7 @@ void PlaceTopBarsBatch() {
                 if (PickBarRange(a, b)) range = SlabEdge{a, b};
             }
             // Crossings without a stretch of support between slab corners give no group.
-            if (!range || notation.empty()) continue;
+            if (!range) continue;
             auto group = std::make_unique<ZGJSteel>(3, notation.c_str(), h, m, range->first, range->second, 0.5f);
             SetEndHooksByType(*group, type);
             if (startSlab >= 0) group->leftThickness = slabs.thicknesses[static_cast<std::size_t>(startSlab)];

@@ -15,13 +15,6 @@ namespace gravik {
 
 namespace {
 
-std::wstring Trimmed(const std::wstring& text) {
-    const std::size_t first = text.find_first_not_of(L" \t\r\n");
-    if (first == std::wstring::npos) return {};
-    const std::size_t last = text.find_last_not_of(L" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 int CodeOf(const sys::Point2d& direction) {
     return IsNearHorizontal(direction) ? 0 : 1;
 }
@@ -35,7 +28,8 @@ bool Parallel(const BarLine& line, const sys::Point2d& direction) {
 
 void ApplyTableEntry(DirectionNotations& notations, const LCSet_Ban::DJ_Table& table, const std::wstring& label,
                      int code) {
-    const std::wstring wanted = Trimmed(label);
+    std::wstring wanted = label;
+    Trim(wanted);
     for (const auto& [rowLabel, notation] : table.rows) {
         if (rowLabel != wanted) continue;
         if (code == DirectionNotations::kBoth)

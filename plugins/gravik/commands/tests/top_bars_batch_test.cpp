@@ -159,6 +159,25 @@ TEST_F(TopBarsBatch, AMiddleSupportLineGivesOneGroupAlongTheSupportWithItsTexts)
     EXPECT_EQ(host.editor.prompts.back(), L"选取盖筋线、配筋与尺寸标注") << "a second pass, cancelled";
 }
 
+TEST_F(TopBarsBatch, WithoutABarSpecTheLineStillGivesItsGroup) {
+    // No spec in the 盖筋 box and none beside the line: the group is laid with the lengths read,
+    // for its notation to be given later, as the manual placement does.
+    ModuleSlabRebarPageData().SupportTop = L"";
+    Drawing(BatchLine(5000, 3000, 7200, 3000), TopBarsBatchText(L"900", 5500, 3150));
+    PlaceTopBarsBatch();
+    const std::vector<ZSteel*> groups = Groups();
+    ASSERT_EQ(groups.size(), 1u);
+    const ZSteel& g = *groups.front();
+    EXPECT_EQ(g.spacing, 0);
+    // 22G101 support top bar over a middle support, lengths to the support faces: 900 into each
+    // slab + the 200 beam = 900 + 200 + 900 = 2000, from x = 5100 to x = 7100.
+    EXPECT_NEAR(g.firstStart.x, 6000 - 900, 1e-6);
+    EXPECT_NEAR(g.firstEnd.x, 6200 + 900, 1e-6);
+    EXPECT_NEAR((g.firstEnd - g.firstStart).Length(), 2000, 1e-6);
+    EXPECT_EQ(g.supportMarks[0], (SupportMark{900, 900}));
+    EXPECT_EQ(g.number, L"1#");
+}
+
 TEST_F(TopBarsBatch, AnEdgeLineReachesAcrossTheEdgeBeamAndHooksByItsEnds) {
     // Drawn from the slab outwards; a drawn line runs left to right, so its start is the support end.
     Drawing(BatchLine(1500, 3000, -400, 3000));

@@ -44,6 +44,8 @@ TEST(NotationResolution, TheFirstCaseThatAppliesDecides) {
         {"two lines and one vertical text", {horizontal, vertical}, {{kAlongY, L"C10@100"}}, {}, L"C6@250", L"C10@100"},
         {"no line and one spacing text", {}, {{kAlongY, L"C10@100"}}, {}, L"C10@100", L"C10@100"},
         {"no line and one label", {}, {}, {{kAlongX, L" H=120 "}}, L"C10@200", L"C8@150"},
+        // A drawing's label may carry any white space round it, form feeds and vertical tabs too.
+        {"a label in other white space", {}, {}, {{kAlongX, L"\f\vH=120\v\f"}}, L"C10@200", L"C8@150"},
         {"one line and a parallel text", {horizontal}, {{kAlongX, L"C10@100"}}, {}, L"C10@100", L"C6@250"},
         {"one line and a crossing text", {horizontal}, {{kAlongY, L"C10@100"}}, {}, L"C6@250", L"C6@250"},
         {"one line and a parallel label", {vertical}, {}, {{sys::Point2d(0, -1), L"B2"}}, L"C6@250", L"C12@150"},

@@ -23,7 +23,7 @@ a cap of no thickness) and shows 500 again; 600.9abc is read for the number at i
 rim: its row 半径, the value as a number applied above 1, rejects 0.5 without a word and shows
 500 again; "480ab" is 480 and the row shows 480.
 A single-line text T1 ("单行文字") placed in the bay 1/B-2/C is picked on its letters: its row
-宽度缩放 refuses 11 on the prompt line ("宽度缩放 11 不在 0.001～10.999 之间") and shows 1 again.
+宽度缩放 refuses 11 without a word and shows 1 again.
 The axis grid's spacing text between 5 and 6 above C, typed over in place with "99ab" (below
 100: ignored), leaves axis 6 where it was; typed over with "3600ab" (the number it starts with,
 3600), it moves axis 6 600 to the right.
@@ -62,6 +62,7 @@ take none):
 
 import time
 
+import road_beam_formwork
 import road_beam_joints
 import road_column_wall
 import road_pile_cap
@@ -186,7 +187,7 @@ def circle_radius_row(u, window):
 def text_width_row(u, window):
     """"单行文字" ("工具"): T1 typed at "指定插入点", then placed by a click in the middle of the
     empty bay 1/B-2/C and Esc; the text picked on its letters, its row 宽度缩放 typed over with
-    11, which the prompt line refuses naming the range, the text keeping its 1."""
+    11, which is refused without a word (a width factor is below 11), the text keeping its 1."""
     region = steps.view_region(u, window)
     grid = steps.whole_grid(u, region)
     x, y, w, h = region
@@ -207,7 +208,7 @@ def text_width_row(u, window):
     rise = (cx - bx) * 100 // 3000
     u.click(at[0] + rise, at[1] - rise)
     type_in_row(u, window, "宽度缩放", "11", "1", "text-width-11")
-    steps.wait_status(u, "宽度缩放 11 不在 0.001～10.999 之间")
+    road_beam_formwork.expect_status_without(u, ("宽度缩放",), "of a refused width factor")
 
 
 def grid_spacing_text(u, window):

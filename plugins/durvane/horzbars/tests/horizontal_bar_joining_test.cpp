@@ -199,5 +199,50 @@ TEST(HorizontalBarJoining, ABarRunOnIntoTheNextSegmentTakesOverTheBarStartingThe
     EXPECT_EQ(joined.joints[0].segment, 1);
 }
 
+TEST(HorizontalBarJoining, ABarRunOnRoundTwoCornersTakesOverTheWholeChain) {
+    WallHost host;
+    auto member = std::make_unique<CQiangGouJian>();
+    member->thickness = 200;
+    member->rowCount = 2;
+    member->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    member->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 0)), 0, 0);
+    member->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 3000)), 0, 0);
+    member->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 3000)), 0, 0);
+    member->RebuildSegments(false, false);
+    const std::uint64_t id = host.database.Put(std::move(member), WallHost::kFloor);
+    const auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+
+    // The outside row of a U: the first segment's bar ran on into the second, the second's ran
+    // on into the third, and the third's starts where that one ends and hooks at the far end.
+    auto first = std::make_unique<CQiang_SPGangJin>(Straight(50, 3085, -85));
+    first->runs[0].path.emplace_back(3085, 300, 0);
+    auto second = std::make_unique<CQiang_SPGangJin>(Straight(0, 0));
+    second->runs[0].path = {QiangBarVertex(3085, 300, 0), QiangBarVertex(3085, 3085, 0),
+                            QiangBarVertex(2700, 3085, 0)};
+    auto third = std::make_unique<CQiang_SPGangJin>(Straight(0, 0));
+    third->runs[0].path = {QiangBarVertex(2700, 3085, 0), QiangBarVertex(50, 3085, 0)};
+    third->endBends = {{90, 150}};
+    std::vector<RowBarList> lists(3);
+    lists[0].push_back(std::move(first));
+    lists[1].push_back(std::move(second));
+    lists[2].push_back(std::move(third));
+    JoinBarsAcrossSegments(wall, lists);
+
+    // One bar round both corners: once the second bar is taken over, the bar ends in the third
+    // segment, where the third bar starts.
+    ASSERT_EQ(lists[0].size(), 1u);
+    EXPECT_TRUE(lists[1].empty());
+    EXPECT_TRUE(lists[2].empty()) << "the third bar of the chain is taken over too";
+    const QiangBarPath& path = lists[0][0]->runs[0].path;
+    ASSERT_EQ(path.size(), 4u);
+    // Its run by hand: 3085 - 50 = 3035 along the first leg, 3085 - (-85) = 3170 up the second,
+    // 3085 - 50 = 3035 back along the third: 9240 mm, two levels of it.
+    double length = 0;
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) length += path[k + 1].point.Subtract(path[k].point).Length();
+    EXPECT_DOUBLE_EQ(length, 9240.0);
+    EXPECT_EQ(lists[0][0]->runs[0].levels, (std::vector<std::int32_t>{50, 250}));
+    EXPECT_EQ(lists[0][0]->endBends, (std::vector<QiangBarBend>{{90, 150}}));
+}
+
 } // namespace
 } // namespace durvane

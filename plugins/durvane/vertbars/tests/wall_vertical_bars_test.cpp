@@ -250,6 +250,55 @@ TEST(WallVerticalBars, ABarThatFoundNoSupportCountsItsDefaultDepth) {
     EXPECT_EQ(wall.foundationThickness, 500);
 }
 
+// The segment's range by what its bars stand on, C12 bars with laE = 40d = 480 (22G101-1,
+// HRB400 in C30, seismic grade two) and the foundation bottom cover (基础底保护层) 150. A raft
+// under the whole wall leaves its depth less the cover for the dowels (22G101-3: straight at laE
+// where that fits, else down to the bottom with a bend); the dowel zone is the cover plus the
+// deepest dowel.
+TEST(WallVerticalBars, TheDowelZoneIsTheCoverAndTheDeepestDowel) {
+    struct Case {
+        const char* what;
+        double raftTo;       // the raft's east edge; 0 for no raft
+        double raftBottom;   // below the wall's bottom
+        std::uint8_t mode;   // 插筋方式
+        std::int32_t foundationDepth, dowelDepth;
+    };
+    const Case cases[] = {
+        // 300 - 150 = 150 < 480: down to the bottom; 150 + 150.
+        {"shallow raft", 4000, -300, 0, 300, 150 + 150},
+        // 1000 - 150 = 850 >= 480: straight at laE; 150 + 480.
+        {"deep raft, straight", 4000, -1000, 0, 1000, 150 + 480},
+        // 全部弯锚: to the bottom, 850; 150 + 850.
+        {"deep raft, bent", 4000, -1000, 2, 1000, 150 + 850},
+        // The bars beyond the raft found nothing: 500 - 150 = 350 each, the deepest.
+        {"raft under half", 1500, -300, 0, 500, 150 + 350},
+        // Nothing under the wall: the range keeps its 500 and the wall's foundation thickness.
+        {"no support", 0, 0, 0, 500, 500},
+    };
+    int tick = 7100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WallHost host;
+        auto made = VerticalWall();
+        made->dowelMode = c.mode;
+        const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
+        auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+        if (c.raftTo > 0) {
+            auto raft = std::make_unique<SupportStub>("ZrdRaft", -1000, -1000, c.raftTo, 1000);
+            raft->levels = sys::Point3d(0, c.raftBottom, c.raftBottom);
+            host.database.Put(std::move(raft), WallHost::kFloor);
+        }
+        std::vector<WallBarList> ordinary, strengthening;
+        std::vector<SegmentBarRange> ranges;
+        GenerateVerticalBars(wall, ++tick, 30, {}, {}, ordinary, strengthening, ranges);
+        ASSERT_EQ(ranges.size(), 1u);
+        EXPECT_EQ(ranges[0].FoundationDepth, c.foundationDepth);
+        EXPECT_EQ(ranges[0].DowelDepth, c.dowelDepth);
+        EXPECT_EQ(ranges[0].BottomLevel, 0);
+        EXPECT_EQ(ranges[0].TopLevel, 3000) << "the storey height above the first vertex's bottom";
+    }
+}
+
 } // namespace
 } // namespace durvane
 

@@ -356,6 +356,35 @@ TEST(JointDimensionEdit, JointsOfOtherPiecesAndUnsplitJointsAreNotCounted) {
     EXPECT_EQ(far[1].position, 2147483600);
 }
 
+TEST(JointDimensionEdit, AnEndDimensionRunsToTheEndOfItsOwnPiece) {
+    // The sketch writes each piece's lengths between its joints and its own end: on a run of
+    // 5000 along x and then 3000.4 up, a joint of the first piece at 2000 shows 2000 and
+    // 5000 - 2000 = 3000; the second piece shows 3000 (3000.4 rounded). Typing over the first
+    // piece's end dimension moves its joint against that piece's end, not the run's.
+    const QiangBarPath path{QiangBarVertex(0, 0, 0), QiangBarVertex(5000, 0, 0), QiangBarVertex(5000, 3000.4, 0)};
+    const struct {
+        std::size_t piece;
+        const wchar_t* text;
+        std::int32_t position;
+    } cases[] = {
+        {0, L"=1000", 4000},  // 5000 - 1000
+        {0, L"1000", 4000},   // shift: 2000 + (5000 - 1000 - 2000)
+        {0, L"=3000", 2000},  // as shown: unchanged
+        {1, L"=1000", 2000},  // piece 1 has one dimension: none past a joint of its own
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.piece << " " << ::testing::PrintToString(std::wstring(c.text)));
+        std::vector<QiangBarJoint> joints{{0, 2000, 0, 1}};
+        EXPECT_EQ(EditJointDimension(joints, path, c.piece, 1, c.text), c.piece == 0);
+        EXPECT_EQ(joints[0].position, c.position);
+    }
+    // The last piece's end dimension is measured on the last piece, rounded as the sketch shows
+    // it: a joint at 1000 up the second piece leaves 3000 - 1000 = 2000.
+    std::vector<QiangBarJoint> up{{1, 1000, 0, 1}};
+    ASSERT_TRUE(EditJointDimension(up, path, 1, 1, L"=500"));
+    EXPECT_EQ(up[0].position, 2500); // 3000 - 500
+}
+
 TEST(JointDimensionEdit, TheKeyNamesEntryRunPieceAndOrdinal) {
     const std::uint64_t key = (std::uint64_t{1} << 56) | (std::uint64_t{300} << 40) | (std::uint64_t{2} << 32) |
                               (std::uint64_t{5} << 24) | (std::uint64_t{7} << 16);

@@ -11,6 +11,7 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wallcalc/opening_bar_layout.h"
 #include "plugins/durvane/wallcalc/tie_bar_clipping.h"
+#include "plugins/durvane/wallcalc/tie_bar_generation.h"
 #include "plugins/durvane/wall/wall_bar_generation.h"
 
 namespace durvane {
@@ -83,6 +84,33 @@ TEST_F(TieClipping, TiesInAnOpeningEdgesIncludedAreRemoved) {
     EXPECT_EQ(Positions(), (std::vector<sys::Point2d>{{999, 800}, {1500, 1501}, {2001, 800}}));
 }
 
+TEST_F(TieClipping, TheTieLengthSpansTheWallBetweenTheCoversAndTheTieItself) {
+    // 22G101-1 拉筋: the straight part across the wall is the wall thickness less both covers plus
+    // the tie's own diameter at either face, b - c1 - c2 + 2d (the hooks come on top of it); the
+    // diameter is taken in whole millimetres.
+    struct Case {
+        std::int32_t thickness, outer, inner;
+        const wchar_t* tie;
+        std::int32_t length;
+    };
+    const Case cases[] = {
+        {200, 15, 15, L"C6@600x600矩", 200 - 15 - 15 + 2 * 6},   // 182
+        {300, 20, 25, L"C8@400x400梅", 300 - 20 - 25 + 2 * 8},   // 271
+        {250, 25, 15, L"A6.5@600x600矩", 250 - 25 - 15 + 2 * 6}, // 222: 6.5 counts as 6
+    };
+    for (const Case& c : cases) {
+        wall.thickness = c.thickness;
+        wall.outerCover = c.outer;
+        wall.innerCover = c.inner;
+        wall.tieSpec = sys::RebarTieSpec::FromText(c.tie);
+        ASSERT_TRUE(wall.tieSpec.IsValid()) << c.tie;
+        CQiang_LaGou made;
+        GenerateTieBars(wall, made, {}, {}, {}, {});
+        EXPECT_EQ(made.length, c.length) << c.tie;
+        EXPECT_TRUE(made.tieSpec.Equals(wall.tieSpec)) << c.tie;
+    }
+}
+
 TEST(FaceElevation, PlaneAndCurvedFaces) {
     const QiangBarPath sloped = {QiangBarVertex(0, 0, 3000), QiangBarVertex(0, 1000, 3000),
                                  QiangBarVertex(1000, 1000, 3600), QiangBarVertex(1000, 0, 3600)};
@@ -136,6 +164,38 @@ TEST_F(OpeningBars, FourBarsAroundAnOpeningInsideTheSegment) {
     EXPECT_NEAR(bars[1].start.x, 1000 - c - 10, 1e-9) << "left";
     EXPECT_NEAR(bars[2].start.y, 1800 + c + 10, 1e-9) << "top";
     EXPECT_NEAR(bars[3].start.x, 2000 + c + 10, 1e-9) << "right";
+}
+
+TEST_F(OpeningBars, BarEndsByHand) {
+    // 22G101-1, laE of HRB400 (C) in C30 for seismic grades one and two: 40d. The floor is of
+    // grade 2 and its walls of C30, so 2C16 anchors laE = 40 x 16 = 640 past the opening; the end
+    // cover (墙端部保护层) is 50 and each bar stands 10 beyond it. Opening 1000..2000 along the
+    // segment, sill 800, 1000 high (top 1800).
+    struct Case {
+        const char* bar;
+        double x0, y0, x1, y1, length;
+    };
+    const Case cases[] = {
+        {"bottom", 1000 - 640, 800 - 50 - 10, 2000 + 640, 800 - 50 - 10, 1000 + 2 * 640}, // 2280
+        {"left", 1000 - 50 - 10, 800 - 640, 1000 - 50 - 10, 1800 + 640, 1000 + 2 * 640},  // 2280
+        {"top", 1000 - 640, 1800 + 50 + 10, 2000 + 640, 1800 + 50 + 10, 1000 + 2 * 640},  // 2280
+        {"right", 2000 + 50 + 10, 800 - 640, 2000 + 50 + 10, 1800 + 640, 1000 + 2 * 640}, // 2280
+    };
+    const std::vector<OpeningBarLayout> bars = Lay(1000, 2000);
+    ASSERT_EQ(bars.size(), 4u);
+    ASSERT_EQ(host.document.lastLae.size(), 4u);
+    EXPECT_EQ(host.document.lastLae[0], 30) << "the wall's concrete grade";
+    EXPECT_EQ(host.document.lastLae[2], 2) << "the floor's seismic grade";
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Case& c = cases[k];
+        EXPECT_DOUBLE_EQ(bars[k].start.x, c.x0) << c.bar;
+        EXPECT_DOUBLE_EQ(bars[k].start.y, c.y0) << c.bar;
+        EXPECT_DOUBLE_EQ(bars[k].end.x, c.x1) << c.bar;
+        EXPECT_DOUBLE_EQ(bars[k].end.y, c.y1) << c.bar;
+        EXPECT_DOUBLE_EQ(bars[k].end.Subtract(bars[k].start).Length(), c.length) << c.bar;
+        // Two bars of each: 2 x 2.28 m x 0.00617 x 16² kg/m = 7.20 kg a placement.
+        EXPECT_EQ(bars[k].count, 2) << c.bar;
+    }
 }
 
 TEST_F(OpeningBars, SidesAtTheSegmentsEndsGetNoBar) {

@@ -134,6 +134,9 @@ TEST(RoofDrawCommand, TypedTextIsAnElevationUntilFourCornersEndIt) {
     host.Click(6000, 6000);
     host.Click(0, 6000);
     host.Type(L"9000,0");
+    // The next roof: one corner and a right click make none, and the command ends.
+    host.Click(9000, 9000);
+    host.RightClick();
     host.RightClick();
     RoofDrawCommand();
     const auto stored = host.database.Stored<ZrdRoof>();

@@ -200,7 +200,8 @@ def typed_beam(u, window):
     type_answer(u, BEAM)
     steps.wait_prompt(u, "指定梁跨起点", away)
     type_answer(u, "0,0")
-    expect_ended(u, "指定梁跨起点", away)
+    # Neither the start asked again nor a next point: the command ended.
+    expect_ended(u, "指定梁跨", away)
     u.wait_no_text("选择集中标注", size=steps.PROMPT_SIZE)
     u.shot(keep_as="beam-typed-start")
     region = steps.view_region(u, window)

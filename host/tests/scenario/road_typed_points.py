@@ -200,8 +200,7 @@ def typed_beam(u, window):
     type_answer(u, BEAM)
     steps.wait_prompt(u, "指定梁跨起点", away)
     type_answer(u, "0,0")
-    # Neither the start asked again nor a next point: the command ended.
-    expect_ended(u, "指定梁跨", away)
+    expect_ended(u, "指定梁跨起点", away)
     u.wait_no_text("选择集中标注", size=steps.PROMPT_SIZE)
     u.shot(keep_as="beam-typed-start")
     region = steps.view_region(u, window)

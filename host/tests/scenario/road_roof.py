@@ -1,7 +1,8 @@
 """The roof's road: a new project, 1层 made current, an axis grid, the family "板" and its
-"绘制屋面". A typed "abc" is no elevation: the prompt line names it ("标高 “abc” 不是标高…", screenshot
-"roof-elevation-abc") and the corner is asked again. The first roof takes the typed elevation 3.6
-for its first corners at 1/A and 2/A,
+"绘制屋面". A typed "abc" begins with no number and is no elevation: the corner is asked again,
+keeping the elevation it showed, and the prompt line says nothing of it (screenshot
+"roof-elevation-abc", taken once the 3.6 typed after it shows in the prompt). The first roof
+takes the typed elevation 3.6 for its first corners at 1/A and 2/A,
 then 2/B and 1/B; the second roof starts on the first one's corner 2/A, which gives it that
 roof's height there, and goes on to 3/A (3.6 typed first), 3/B (4.6 typed first) and 2/B: it
 rises 1.0 m over the 3.0 m from A to B. Both are drawn in plan as orange outlines that fill
@@ -174,16 +175,18 @@ def draw_roofs(u, window):
     grid = steps.whole_grid(u, region)
     screen = u.shot()
     before = (orange_in_box(screen, grid.box("1/A", "2/B")), orange_in_box(screen, grid.box("2/A", "3/B")))
-    # A text that is no level is named on the prompt line and the corner asked again, the
-    # elevation it showed kept.
+    # A text that begins with no number changes nothing and is not spoken of; the 3.6 typed
+    # after it is read only once "abc" has been, so when its prompt shows (no longer 随层, the
+    # floor top), the prompt line has had its time to speak of "abc".
     u.type("abc")
     u.key("Return")
-    steps.wait_status(u, "标高 “abc” 不是标高", timeout=20)
-    u.shot(keep_as="roof-elevation-abc")
-    steps.wait_prompt(u, "指定标高位置点", away)
     u.type("3.6")
     u.key("Return")
-    steps.wait_prompt(u, "指定标高位置点", away)
+    wait_prompt_without(u, "指定标高位置点", "随层", away)
+    screen = u.shot(keep_as="roof-elevation-abc")
+    status = (0, screen.height - 40, screen.width, 40)
+    said = u.find_text("不是标高", screen=screen, region=status)
+    steps.expect(not said, "the prompt line speaks of the typed abc at %r" % (said,))
     for corners in (FIRST_ROOF, SECOND_ROOF):
         for n, corner in enumerate(corners):
             if corners is SECOND_ROOF and corner in SECOND_ROOF_LEVELS:
@@ -198,6 +201,18 @@ def draw_roofs(u, window):
     u.move(*away)
     u.wait_no_text("指定标高位置点", size=steps.PROMPT_SIZE)
     return grid, before
+
+
+def wait_prompt_without(u, text, gone, near, timeout=30):
+    """The prompt `text` beside the pointer once it no longer holds `gone`."""
+    deadline = time.monotonic() + timeout
+    while True:
+        steps.wait_prompt(u, text, near, timeout=timeout)
+        if not u.find_text(gone, size=steps.PROMPT_SIZE):
+            return
+        if time.monotonic() > deadline:
+            raise steps.ScenarioError("the prompt %r still holds %r after %d s" % (text, gone, timeout))
+        time.sleep(0.5)
 
 
 TOO_FEW_CORNERS = "屋面未生成"

@@ -178,7 +178,8 @@ void AddInnerRings(int ringWidth, double tolerance, int legExtra, const std::vec
         }
         firstInner = false;
         for (std::size_t k = current.size(); k < offsets.size(); ++k) {
-            const double across = offsets[k] + innerWidth / 2 - ringWidth / 2;
+            // The outer ring's half is taken in whole millimetres, the inner ring's own half is not.
+            const double across = offsets[k] + innerWidth / 2.0 - ringWidth / 2;
             const sys::Point3d insert = point.Subtract(p.along.Multiply(kInsertOffset))
                                             .Subtract(p.up.Multiply(legExtra + kInsertOffset))
                                             .Add(p.across.Multiply(across));

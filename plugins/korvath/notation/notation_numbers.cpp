@@ -1,11 +1,14 @@
 #include "plugins/korvath/notation/notation_numbers.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "plugins/korvath/common/text_characters.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/specs/spec_text.h"
 #include "plugins/korvath/specs/wide_text_writer.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace korvath::notation {
 
@@ -151,13 +154,11 @@ int ConditionMargin(int value, std::wstring_view condition)
     if (condition.empty()) return INT_MAX;
     std::wstring_view op = condition.substr(0, 1);
     if (condition.starts_with(L"<=") || condition.starts_with(L">=")) op = condition.substr(0, 2);
-    std::size_t i = op.size();
-    bool negative = false;
-    if (CharAt(condition, i) == L'-') negative = true, ++i;
-    std::int64_t n = 0;
-    for (; IsDigitChar(CharAt(condition, i)); ++i)
-        if (n < INT_MAX) n = n * 10 + (condition[i] - L'0');
-    if (negative) n = -n;
+    // The bound is the decimal the rest begins with, cut to a whole number; one past the int
+    // range is held at its end.
+    const double bound = std::trunc(sys::ReadTypedDecimal(condition.substr(op.size())));
+    const auto n = static_cast<std::int64_t>(
+        std::clamp(bound, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
     const std::int64_t v = value;
     std::int64_t margin = -1;
     if (op == L"<" || op == L"\uFF1C") margin = v < n ? n - v : -1;

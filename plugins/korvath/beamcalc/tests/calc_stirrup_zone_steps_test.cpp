@@ -299,6 +299,38 @@ TEST(CalcStirrupZoneSteps, HaunchZonesAtBothEnds) {
 namespace korvath {
 namespace {
 
+// Two spans joined at one level and one section make a group of one stirrup run: its zones
+// are the dense ends and the normal middle, and a rebuild from the store gives them back as
+// they were built, the dense ends dense with the dense spec, not as zones of a run.
+TEST(CalcStirrupZoneSteps, OneLevelGroupRebuildsItsDenseEnds) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 6000);
+    f.AddSpan(6000, 12000);
+    auto context = f.Context();
+    BeamRebarCalculator* c = context->calculators.front().get();
+    ASSERT_EQ(c->members.size(), 1u) << "the spans form one group";
+    c->SetUp();
+    ASSERT_LE(c->topLevelRuns.size(), 1u);
+    ASSERT_LE(c->bottomLevelRuns.size(), 1u);
+    c->BuildStirrupZones();
+    const std::vector<CalcStirrupZone> built = c->stirrupZones;
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_EQ(built[0].kind, CalcStirrupZone::kDense);
+    EXPECT_EQ(built[2].kind, CalcStirrupZone::kDense);
+    c->RebuildStirrupZones();
+    EXPECT_TRUE(c->stirrupRuns.empty());
+    ASSERT_EQ(c->stirrupZones.size(), built.size());
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c->stirrupZones[i].start, built[i].start);
+        EXPECT_EQ(c->stirrupZones[i].length, built[i].length);
+        EXPECT_EQ(c->stirrupZones[i].kind, built[i].kind);
+        EXPECT_EQ(c->stirrupZones[i].group, built[i].group);
+    }
+}
+
 // Two spans joined without a support between them, the second deeper: the group splits into
 // two stirrup runs, one zone each, marked with the run index.
 TEST(CalcStirrupZoneSteps, SplitGroupGivesOneZonePerRun) {

@@ -7,6 +7,7 @@
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/haunch_rings.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+#include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {
 namespace {
@@ -148,6 +149,47 @@ TEST(HaunchRings, SingleLegsOnlyForAnOddFirstLegCount) {
     // From 2 x 8 - 1035 rounded up (-1010) below the top, i.e. above it, down to the ring.
     EXPECT_EQ(up.vertices[0], sys::Point3d(50, 0, 560 + 1010));
     EXPECT_EQ(up.vertices[1], sys::Point3d(50, 0, 60));
+}
+
+TEST(HaunchRings, InnerRingCentredAcrossByHalfItsOwnWidth) {
+    // Four legs on an outer ring 250 wide, no bar count to lay out on: one inner ring of the
+    // even spread, (250 - 40) / 3 + 40 = 110 before widening and rounding. It lies
+    // (250 - w) / 2 from the outer ring's side (whole mm) and its insert point stands
+    // offset + w / 2 - 250 / 2 across the axis, the half of its own width not cut.
+    struct Case {
+        const char* name;
+        std::uint8_t widening;
+        std::vector<std::uint8_t> rounding;
+        std::uint32_t width;
+        double across;
+    };
+    const Case cases[] = {
+        // 110 on the tens: offset 70, 70 + 55 - 125 = 0.
+        {"even width", 0, {10}, 110, 0.0},
+        // 110 + 5 = 115 on fives: offset 67, 67 + 57.5 - 125 = -0.5.
+        {"odd width", 5, {5}, 115, -0.5},
+        // 110 + 5 = 115 on the list {5, 25}: its 15 lies 10 from both, the later wins: 125;
+        // offset 62, 62 + 62.5 - 125 = -0.5.
+        {"odd width from a list", 5, {5, 25}, 125, -0.5},
+    };
+    const BeamSettings saved = ModuleBeamSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModuleBeamSettings().innerStirrupMode = 0;
+        ModuleBeamSettings().innerStirrupWidening = c.widening;
+        ModuleBeamSettings().innerStirrupRounding = c.rounding;
+        HaunchSpan s;
+        const auto sites = Sites({50, 250}, 0, 4);
+        AddInnerRings(250, 0.999, 8, sites, *s.calc, 500, 0, 0, true);
+        ASSERT_EQ(s.calc->stirrupRings.size(), 1u);
+        const StirrupRing& r = s.calc->stirrupRings[0];
+        EXPECT_EQ(r.kind, 0);
+        EXPECT_EQ(r.width, c.width);
+        ASSERT_EQ(r.locations.size(), 1u);
+        // Back 4 along the beam, down 8 + 4 from the stirrup top.
+        EXPECT_EQ(r.locations[0], sys::Point3d(46, c.across, 548));
+    }
+    ModuleBeamSettings() = saved;
 }
 
 } // namespace

@@ -74,6 +74,16 @@ TEST(StirrupPositions, TheRemainderDecidesTheLastStirrups) {
     }
 }
 
+// A zone that leaves less than the end skip after its last regular stirrup gets no stirrup
+// behind that one: spacing 100 over 170, stirrups at 50 and 150; the 20 left would put a
+// last one 30 back, at 120, between the two.
+TEST(StirrupPositions, NoStirrupBehindTheLastWhenTheRestIsInsideTheEndSkip) {
+    std::vector<StirrupSegment> segments = Segments({CalcStirrupZone(100, 2, 0, 170, 0, 0, 1, 0)});
+    std::vector<StirrupSite> sites;
+    LayOutStirrups(segments, sites, 0.999, false, 120);
+    EXPECT_EQ(Distances(sites), (std::vector<int>{50, 150}));
+}
+
 TEST(StirrupPositions, DenseEndsAndNormalMiddle) {
     std::vector<StirrupSegment> segments =
         Segments({CalcStirrupZone(100, 2, 0, 900, 1, 0, 1, 1), CalcStirrupZone(200, 2, 900, 1200, 0, 0, 2, 0),

@@ -7,9 +7,9 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/common/picked_point.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/plugin/host_document.h"
@@ -23,20 +23,20 @@ namespace {
 constexpr int kHintArcBeam = 25;
 constexpr int kHintClear = 23;
 
-// Spans until a start or an end is not answered with a point.
+// Spans until a start or an end is not answered with a pick.
 std::vector<std::vector<sys::Point2d>> PickSpans(sys::Editor& editor) {
     std::vector<std::vector<sys::Point2d>> spans;
     for (;;) {
         sys::PromptPointResult answer;
         sys::Point2d start;
-        if (!sys::AskPointPlain(editor, L"指定梁跨起点", answer, &start)) break;
+        if (!PickedPlanPoint(editor.GetPointPlain(answer, L"指定梁跨起点"), &start)) break;
         const sys::Point3d base = start.ToPoint3d();
         sys::Point2d end;
-        if (!sys::AskPointFrom(editor, L"指定梁跨终点", &base, answer, &end)) break;
+        if (!PickedPlanPoint(editor.GetPointFrom(answer, L"指定梁跨终点", &base), &end)) break;
         ArcPickJig jig(start, end);
         std::vector<sys::Point2d> span{start, end};
         sys::Point2d onArc;
-        if (sys::AskPoint(editor, L"指定弧跨上的点", &jig, answer, &onArc)) span.push_back(onArc);
+        if (PickedPlanPoint(editor.GetPoint(answer, L"指定弧跨上的点", &jig), &onArc)) span.push_back(onArc);
         spans.push_back(std::move(span));
     }
     return spans;

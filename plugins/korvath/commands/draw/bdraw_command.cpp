@@ -16,10 +16,10 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/common/picked_point.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_document.h"
@@ -37,17 +37,17 @@ constexpr int kDefaultSearchWidth = 500;
 // Texts that annotate a span may stand this far outside the span's band.
 constexpr double kTextMargin = 2500.0;
 
-bool AskPoint(sys::Editor& editor, const wchar_t* prompt, PTPickJig& jig, sys::Point2d* out) {
+bool PickPoint(sys::Editor& editor, const wchar_t* prompt, PTPickJig& jig, sys::Point2d* out) {
     sys::PromptPointResult answer;
-    return sys::AskPoint(editor, prompt, &jig, answer, out);
+    return PickedPlanPoint(editor.GetPoint(answer, prompt, &jig), out);
 }
 
-// Runs of points until the start of a run is not answered with a point.
+// Runs of points until the start of a run is not answered with a pick.
 void PickRuns(sys::Editor& editor, PTPickJig& jig) {
     sys::Point2d p;
-    while (AskPoint(editor, L"指定梁跨起点", jig, &p)) {
+    while (PickPoint(editor, L"指定梁跨起点", jig, &p)) {
         jig.StartRun(p);
-        while (AskPoint(editor, L"指定梁跨下一点", jig, &p))
+        while (PickPoint(editor, L"指定梁跨下一点", jig, &p))
             jig.AddPoint(p);
         jig.EndRun();
     }

@@ -11,13 +11,13 @@
 #include "plugins/korvath/commands/draw/drawing_supports.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/picked_point.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/plugin/host_document.h"
@@ -41,10 +41,10 @@ enum class PathEnd { kDone, kEscaped, kNoStart };
 PathEnd PickPath(sys::Editor& editor, ZrdFoucs::ZrdFoucsJig& jig) {
     sys::PromptPointResult answer;
     sys::Point2d p;
-    if (!sys::AskPointPlain(editor, L"指定绘制起点", answer, &p)) return PathEnd::kNoStart;
+    if (!PickedPlanPoint(editor.GetPointPlain(answer, L"指定绘制起点"), &p)) return PathEnd::kNoStart;
     jig.AddPoint(p);
     for (;;) {
-        if (!sys::AskPoint(editor, L"指定绘制下一点", &jig, answer, &p)) {
+        if (!PickedPlanPoint(editor.GetPoint(answer, L"指定绘制下一点", &jig), &p)) {
             if (answer.Status() == 3 && answer.Key() == kEscape) return PathEnd::kEscaped;
             return PathEnd::kDone;
         }

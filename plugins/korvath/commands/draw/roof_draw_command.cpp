@@ -22,9 +22,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
-#include "tolvek/sys/plugin/typed_level.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
-#include "tolvek/sys/prompt/point_answer.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
@@ -71,26 +69,22 @@ std::wstring PointPrompt(int fixed, int offset) {
 
 bool TypedRoofOffset(std::wstring_view text, int floorTop, int* offset, std::wstring* said) {
     if (text.size() > kTypedCapacity) text = text.substr(0, kTypedCapacity);
-    const std::wstring typed(text);
     said->clear();
-    const std::size_t first = typed.find_first_not_of(L" \t\u3000");
-    // 随层 is the floor's top itself.
-    if (first != std::wstring::npos && typed.compare(first, std::wstring::npos, L"随层") == 0) {
-        *offset = 0;
-        return true;
-    }
-    // The text is the corner's own level, counted from 0.
-    const sys::TypedLevel level =
-        sys::ReadTypedLevel(kCornerLevel, typed, 0, 0, sys::LevelNumbers::MetresOrMillimetres);
-    *said = level.message;
-    if (!level.taken) return false;
-    const long long wanted = static_cast<long long>(level.offset) - floorTop;
+    const std::size_t first = text.find_first_not_of(L" \t\u3000");
+    if (first == std::wstring_view::npos) return false;
+    text.remove_prefix(first);
+    // The text is the corner's own level, counted from 0; one that reads no number keeps the
+    // offset as it was.
+    int level = 0;
+    if (!notation::ParseMetreText(text, &level)) return false;
+    const long long wanted = static_cast<long long>(level) - floorTop;
+    // The offset is kept in an int: one past it would wrap into another elevation.
     if (wanted < std::numeric_limits<int>::min() || wanted > std::numeric_limits<int>::max()) {
         const long long low = std::max<long long>(std::numeric_limits<int>::min(),
                                                   static_cast<long long>(std::numeric_limits<int>::min()) + floorTop);
         const long long high = std::min<long long>(std::numeric_limits<int>::max(),
                                                    static_cast<long long>(std::numeric_limits<int>::max()) + floorTop);
-        *said = std::wstring(kCornerLevel) + L" " + typed.substr(first) + L" 不在 " +
+        *said = std::wstring(kCornerLevel) + L" " + std::wstring(text) + L" 不在 " +
                 notation::FormatMetres(static_cast<int>(low)) + L"～" + notation::FormatMetres(static_cast<int>(high)) +
                 L" 之间，请重新输入";
         return false;
@@ -115,10 +109,8 @@ void RoofDrawCommand() {
             const std::wstring prompt = PointPrompt(fixed, offset);
             sys::PromptPointResult answer;
             editor->GetPoint(answer, prompt.c_str(), &jig);
-            // A typed "x,y" is a corner; any other typed text an elevation.
-            sys::Point2d plan;
-            const bool corner = sys::PickedOrTypedPoint(answer, &plan);
-            if (!corner && answer.Status() == kRoofDrawCommandTyped && fixed < 4) {
+            // Any text typed before the fourth corner is an elevation, a pair of coordinates too.
+            if (answer.Status() == kRoofDrawCommandTyped && fixed < 4) {
                 std::wstring text = answer.TypedText();
                 std::size_t start = text.find_first_not_of(L" \t");
                 if (start != std::wstring::npos && (text[start] == L't' || text[start] == L'T')) {
@@ -133,7 +125,10 @@ void RoofDrawCommand() {
                     if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(said.c_str());
                 continue;
             }
-            if (!corner) break;
+            if (answer.Status() != kRoofDrawCommandPicked) break;
+            sys::Point3d picked;
+            answer.GetPoint(picked);
+            const sys::Point2d plan(picked.x, picked.y);
             int elevation = offset;
             if (fixed < 3) {
                 for (const ZrdRoof& other : existing) {

@@ -9,11 +9,11 @@
 
 namespace korvath {
 
-// A typed elevation, read by the level rule: an absolute value in metres, or millimetres for a
-// whole number of 10 or more ("3.6", "3600"); 随层 is the floor top. *offset becomes that value
-// less the floor top; false, *offset unchanged, when the text is no level, with the refusal
-// (the field, the text, the range) in *said; a level past the millimetre is taken rounded and
-// *said says so; otherwise *said is empty.
+// A typed elevation: an absolute value in metres when it has a point or its whole part is below
+// 10, else in millimetres, to three decimals, as far as the text reads ("3.6", "3600", "3.5ab"
+// 3.5 m). *offset becomes that value less the floor top, and true; false, *offset unchanged,
+// for a text that begins with no number, without a word, and for one whose offset would
+// pass the int range, with the refusal in *said; otherwise *said is empty.
 bool TypedRoofOffset(std::wstring_view text, int floorTop, int* offset, std::wstring* said);
 
 // The command function, run on the command thread.

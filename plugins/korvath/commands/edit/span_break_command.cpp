@@ -6,8 +6,8 @@
 #include "plugins/korvath/commands/edit/command_access.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/common/command_hints.h"
+#include "plugins/korvath/common/picked_point.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -22,18 +22,18 @@ constexpr int kSpanBreakCommandEndHint = 23;
 
 enum class Step { kNextBeam, kEnd };
 
-// The two points on one beam; kEnd when a prompt was not answered with a point.
+// The two points on one beam; kEnd when a prompt was not answered with a pick.
 Step BreakOneBeam(sys::Database& database, sys::Editor& editor, BreakBeamJig& jig)
 {
     sys::PromptPointResult start;
     sys::Point2d first;
-    if (!sys::AskPoint(editor, L"选择指定打断起点", &jig, start, &first)) return Step::kEnd;
+    if (!PickedPlanPoint(editor.GetPoint(start, L"选择指定打断起点", &jig), &first)) return Step::kEnd;
     if (jig.Pick(first, database) == BreakBeamJig::kAtGap) return Step::kNextBeam;
     while (true) {
         const std::wstring prompt = std::wstring(L"选择指定打断终点") + (jig.breakBeam == 1 ? L"[打断梁]" : L"[打断跨]");
         sys::PromptPointResult end;
         sys::Point2d second;
-        if (!sys::AskPoint(editor, prompt.c_str(), &jig, end, &second)) {
+        if (!PickedPlanPoint(editor.GetPoint(end, prompt.c_str(), &jig), &second)) {
             if (end.Status() == 3 && end.Key() == kKeySpace) {
                 jig.ToggleMode();
                 continue;

@@ -25,6 +25,28 @@ TEST(NotationNumbers, ConditionsAndIntegers)
     EXPECT_EQ(ConditionMargin(250, L"\u2265200"), 50);
     EXPECT_EQ(ConditionMargin(250, L"?"), INT_MAX);
 
+    // The bound after the operator is read as a decimal at the start of the rest, as the C
+    // library reads one (blanks, a sign, a point, an exponent), and cut to a whole number.
+    const struct {
+        int value;
+        const wchar_t* condition;
+        int margin;
+    } bounds[] = {
+        {250, L"< 300", 50},        // a blank before the bound
+        {250, L"<+300", 50},        // a sign
+        {250, L">=2.5e2", 0},       // 250 written with an exponent
+        {250, L">249.9", 1},        // 249.9 cut to 249
+        {-3, L"<-2.5", 1},          // -2.5 cut to -2: -3 < -2 by 1
+        {250, L"<abc", INT_MAX},    // no number: 0, and 250 is not below it
+        {0, L"=abc", 0},            // ... and 0 equals it
+        {250, L"\u2264 300", 50},
+    };
+    for (std::size_t k = 0; k < std::size(bounds); ++k) {
+        const auto& b = bounds[k];
+        SCOPED_TRACE(k);
+        EXPECT_EQ(ConditionMargin(b.value, b.condition), b.margin);
+    }
+
     EXPECT_EQ(IntToText(0), L"");
     EXPECT_EQ(IntToText(-45), L"-45");
     EXPECT_EQ(IntToText(INT64_MIN), L"-9223372036854775808");

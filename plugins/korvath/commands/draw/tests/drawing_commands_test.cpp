@@ -105,21 +105,47 @@ TEST_F(SpanBySpan, TwoRunsWithAGapMakeOneBeamOfTwoSpans) {
     EXPECT_EQ(host_.editor.boxes[1].min.x, -2800); // the texts' box: 2500 more
 }
 
-// Span points typed as absolute "x,y" make the beam that picks there make; a text that is no
-// point is named and the same point asked again.
-TEST_F(SpanBySpan, TypedPointsAreTakenAsPicks) {
-    host_.Type(L"0,0");
-    host_.Type(L"KL1");
-    host_.Type(L"6000,0");
-    host_.RightClick();
-    host_.RightClick();
-    Run();
-    const std::vector<ZrdFoucs*> beams = Beams();
-    ASSERT_EQ(beams.size(), 1u);
-    ASSERT_EQ(beams[0]->SpanCount(), 1);
-    EXPECT_EQ(beams[0]->spans[0].centreLine.front().point.x, 0);
-    EXPECT_EQ(beams[0]->spans[0].centreLine.back().point.x, 6000);
-    EXPECT_EQ(Count(host_.app.shownPrompts, L"指定梁跨下一点：“KL1”不是坐标，请输入 x,y（毫米）或点取"), 1);
+// A text typed at a span point, a pair of coordinates too, is an answer but a pick: at a
+// run's start it ends the picking, at a further point it ends the run, and nothing on the
+// prompt line speaks of it.
+TEST_F(SpanBySpan, ATypedTextEndsThePickingOrTheRunAsAnyAnswerButAPick) {
+    struct Case {
+        const char* what;
+        std::vector<drawtest::PointAnswer> answers;
+        std::vector<std::pair<double, double>> spans;
+    };
+    using drawtest::PointAnswer;
+    const PointAnswer rightClick{0, {}, 0, L""};
+    auto click = [](double x, double y) { return PointAnswer{1, {x, y}, 0, L""}; };
+    auto typed = [](const wchar_t* text) { return PointAnswer{2, {}, 0, text}; };
+    const Case cases[] = {
+        {"typed at the first start: no run, no beam", {typed(L"0,0"), click(0, 0), click(6000, 0), rightClick}, {}},
+        {"typed at the run's second point: the run of one point is dropped",
+         {click(0, 0), typed(L"6000,0"), rightClick},
+         {}},
+        {"typed after the run's end: the run is kept, then the start ends the picking",
+         {click(0, 0), click(6000, 0), typed(L"KL1"), typed(L"9000,0"), click(9000, 0), rightClick},
+         {{0, 6000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawHost host;
+        host.editor.drawing = drawing_.Entries();
+        host.PickAnnotation(picked_);
+        for (const PointAnswer& a : c.answers)
+            host.editor.points.push_back(a);
+        BuilderLog log;
+        DrawBeamsSpanBySpan(drawtest::ScriptedBuilders(log));
+        const std::vector<ZrdFoucs*> beams = host.database.Stored<ZrdFoucs>();
+        ASSERT_EQ(beams.size(), c.spans.empty() ? 0u : 1u);
+        if (!c.spans.empty()) {
+            ASSERT_EQ(beams[0]->SpanCount(), static_cast<int>(c.spans.size()));
+            EXPECT_EQ(beams[0]->spans[0].centreLine.front().point.x, c.spans[0].first);
+            EXPECT_EQ(beams[0]->spans[0].centreLine.back().point.x, c.spans[0].second);
+        }
+        for (const std::wstring& said : host.app.shownPrompts)
+            EXPECT_EQ(said.find(L"不是坐标"), std::wstring::npos) << said;
+    }
 }
 
 TEST_F(SpanBySpan, SpansThatMeetAreJoinedAcrossRunsAndAtBends) {
@@ -308,6 +334,43 @@ TEST(ArcBeamCommand, NoSpanStoresNothing) {
     EXPECT_TRUE(host.database.Stored<ZrdFoucs>().empty());
 }
 
+// A text typed at the arc beam's prompts, a pair of coordinates too, is an answer but a pick:
+// at a span's start it ends the picking, at its end it drops that start, and at the point on
+// the arc it leaves the span straight.
+TEST(ArcBeamCommand, ATypedTextIsAnAnswerButAPick) {
+    struct Case {
+        const char* what;
+        std::vector<drawtest::PointAnswer> answers;
+        std::vector<bool> arcs; // per stored span
+    };
+    using drawtest::PointAnswer;
+    auto click = [](double x, double y) { return PointAnswer{1, {x, y}, 0, L""}; };
+    auto typed = [](const wchar_t* text) { return PointAnswer{2, {}, 0, text}; };
+    const Case cases[] = {
+        {"typed at the first start", {typed(L"-6000,0"), click(-6000, 0), click(6000, 0), click(0, 6000)}, {}},
+        {"typed at the end", {click(-6000, 0), typed(L"6000,0"), click(6000, 0), click(0, 6000)}, {}},
+        {"typed at the point on the arc",
+         {click(-6000, 0), click(6000, 0), typed(L"0,6000"), typed(L"x")},
+         {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawHost host;
+        Drawing drawing;
+        std::vector<sys::CadEntry*> picked = {drawing.Text(L"KL3 300x700", 0, 500)};
+        host.PickAnnotation(picked);
+        for (const PointAnswer& a : c.answers)
+            host.editor.points.push_back(a);
+        BARC();
+        const std::vector<ZrdFoucs*> beams = host.database.Stored<ZrdFoucs>();
+        ASSERT_EQ(beams.size(), c.arcs.empty() ? 0u : 1u);
+        if (c.arcs.empty()) continue;
+        ASSERT_EQ(beams[0]->SpanCount(), static_cast<int>(c.arcs.size()));
+        for (std::size_t i = 0; i < c.arcs.size(); ++i)
+            EXPECT_EQ(beams[0]->spans[i].HasArcSegment(), c.arcs[i]) << i;
+    }
+}
+
 // ---- the panel's polyline drawing
 
 TEST(PolylineDrawing, ANotationWithoutASectionIsReported) {
@@ -370,6 +433,42 @@ TEST(PolylineDrawing, EscapeDropsTheBeamBeingDrawnAndKeepsTheOnesBefore) {
         BuilderLog log;
         EXPECT_EQ(DrawBeamAlongPolyline(&text, drawtest::ScriptedBuilders(log)), c.result) << c.what;
         EXPECT_EQ(host.database.Stored<ZrdFoucs>().size(), static_cast<std::size_t>(c.beamsBefore)) << c.what;
+    }
+}
+
+// A text typed at the path's prompts, a pair of coordinates too, is an answer but a pick: at
+// the start it ends the run, at a further point it ends the path (a path of one point ends
+// the run too).
+TEST(PolylineDrawing, ATypedTextEndsTheRunOrThePath) {
+    struct Case {
+        const char* what;
+        std::vector<drawtest::PointAnswer> answers;
+        std::size_t beams;
+    };
+    using drawtest::PointAnswer;
+    auto click = [](double x, double y) { return PointAnswer{1, {x, y}, 0, L""}; };
+    auto typed = [](const wchar_t* text) { return PointAnswer{2, {}, 0, text}; };
+    const Case cases[] = {
+        {"typed at the start", {typed(L"0,0"), click(0, 0), click(6000, 0), typed(L"x")}, 0},
+        {"typed at the second point", {click(0, 0), typed(L"6000,0"), click(6000, 0), typed(L"x")}, 0},
+        {"typed after the path", {click(0, 0), click(6000, 0), typed(L"9000,0"), typed(L"0,0")}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawHost host;
+        for (const PointAnswer& a : c.answers)
+            host.editor.points.push_back(a);
+        std::wstring text = L"KL1 300x600";
+        BuilderLog log;
+        EXPECT_EQ(DrawBeamAlongPolyline(&text, drawtest::ScriptedBuilders(log)), c.beams != 0);
+        const std::vector<ZrdFoucs*> beams = host.database.Stored<ZrdFoucs>();
+        ASSERT_EQ(beams.size(), c.beams);
+        if (c.beams != 0) {
+            ASSERT_EQ(log.paths.size(), 1u);
+            EXPECT_EQ(log.paths[0].size(), 1u) << "the path (0,0)-(6000,0) alone";
+        }
+        for (const std::wstring& said : host.app.shownPrompts)
+            EXPECT_EQ(said.find(L"不是坐标"), std::wstring::npos) << said;
     }
 }
 

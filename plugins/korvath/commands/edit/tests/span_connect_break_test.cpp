@@ -186,45 +186,49 @@ TEST(SpanBreakCommand, AFirstClickInASupportGapSplitsTheBeamThereAtOnce)
     EXPECT_EQ(host.editor.prompts.back(), L"请选择要打断的梁构件");
 }
 
-TEST(SpanConnectAndBreakCommands, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain)
+// Every prompt of the two commands takes a pick alone: a text typed there, a pair of
+// coordinates too, ends the command as any other answer does, the beam unchanged and nothing
+// said of the text. Spans 0-2000, 2000-5000, 5000-9000: 3500,100 would lie on the second and
+// 7000,-100 on the third, 1000,50 and 1500,-50 on the first.
+TEST(SpanConnectAndBreakCommands, ATypedTextEndsTheCommand)
 {
     using Ends = std::vector<std::pair<double, double>>;
-    {
-        // Spans 0-2000, 2000-5000, 5000-9000: 3500,100 lies on the second, 7000,-100 on the
-        // third, which join into 2000-9000.
+    struct Case {
+        const char* what;
+        bool breaking;
+        std::vector<std::pair<double, double>> clicks; // picked before the typed text
+        const wchar_t* typed;
+        std::vector<std::wstring> prompts;
+    };
+    const Case cases[] = {
+        {"connect, typed at the first span", false, {}, L"3500,100", {L"请选择第一跨"}},
+        {"connect, typed at the second span", false, {{3500, 100}}, L"７０００，－１００",
+         {L"请选择第一跨", L"请选择第二跨"}},
+        {"break, typed at the start", true, {}, L"1000,50", {L"请选择要打断的梁构件", L"选择指定打断起点"}},
+        {"break, typed at the end", true, {{1000, 50}}, L"1500,-50",
+         {L"请选择要打断的梁构件", L"选择指定打断起点", L"选择指定打断终点[打断跨]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         CommandHost host;
         ZrdFoucs beam;
         AddSpans(beam, {0, 2000, 5000, 9000});
         const std::uint64_t id = host.Store(beam);
-        host.Type(L"span");
-        host.Type(L"3500,100");
-        host.Type(L"７０００，－１００");
-        BCONN();
-        EXPECT_EQ(SpanEnds(*host.Beam(id)), (Ends{{0, 2000}, {2000, 9000}}));
-        EXPECT_EQ(host.editor.prompts,
-                  (std::vector<std::wstring>{L"请选择第一跨", L"请选择第一跨", L"请选择第二跨", L"请选择第一跨"}));
-        EXPECT_NE(std::find(host.app.prompts.begin(), host.app.prompts.end(),
-                            L"请选择第一跨：“span”不是坐标，请输入 x,y（毫米）或点取"),
-                  host.app.prompts.end());
-    }
-    {
-        // The gap between the typed 1000,50 and 1500,-50 on the span 0-4000.
-        CommandHost host;
-        ZrdFoucs beam;
-        AddSpans(beam, {0, 4000, 8000});
-        const std::uint64_t id = host.Store(beam);
-        host.PickEntity(id);
-        host.Type(L"1000,50");
-        host.Type(L"1500");
-        host.Type(L"1500,-50");
-        BBRK();
-        EXPECT_EQ(SpanEnds(*host.Beam(id)), (Ends{{0, 1000}, {1500, 4000}, {4000, 8000}}));
-        ASSERT_GE(host.editor.prompts.size(), 4u);
-        EXPECT_EQ(host.editor.prompts[2], L"选择指定打断终点[打断跨]");
-        EXPECT_EQ(host.editor.prompts[3], L"选择指定打断终点[打断跨]") << "asked again";
-        EXPECT_NE(std::find(host.app.prompts.begin(), host.app.prompts.end(),
-                            L"选择指定打断终点[打断跨]：“1500”不是坐标，请输入 x,y（毫米）或点取"),
-                  host.app.prompts.end());
+        if (c.breaking) host.PickEntity(id);
+        for (const auto& [x, y] : c.clicks)
+            host.Click(x, y);
+        host.Type(c.typed);
+        // Had the text been taken as a point, these would carry the command on.
+        host.Click(7000, -100);
+        host.Click(1500, -50);
+        if (c.breaking)
+            BBRK();
+        else
+            BCONN();
+        EXPECT_EQ(SpanEnds(*host.Beam(id)), (Ends{{0, 2000}, {2000, 5000}, {5000, 9000}}));
+        EXPECT_EQ(host.editor.prompts, c.prompts);
+        for (const std::wstring& said : host.app.prompts)
+            EXPECT_EQ(said.find(L"不是坐标"), std::wstring::npos) << said;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plugins/mirvale/common/host_access.h"
+#include "plugins/mirvale/common/level_mark.h"
 #include "plugins/mirvale/common/project_queries.h"
 #include "plugins/mirvale/editor/cshape_lt_duan.h"
 #include "plugins/mirvale/editor/cshape_quick_splt.h"
@@ -42,14 +43,6 @@ void Text(Render* r, const std::wstring& text, const Point2d& at, int alignment,
 }
 
 void Line(Render* r, const Point2d& a, const Point2d& b) { r->DrawLine(&a, &b); }
-
-// The triangle of a level, its tip at the point.
-void DrawElevationMarker(Render* r, const Point2d& at, double height) {
-    const sys::QuickDraw::BulgeVertex v[3] = {{at.x, at.y, 0.0f},
-                                             {at.x - height, at.y + height, 0.0f},
-                                             {at.x + height, at.y + height, 0.0f}};
-    r->DrawPolyline(v, 3, 0.0, true);
-}
 
 std::wstring Spec(const sys::RebarSpacingSpec& spec) {
     wchar_t text[sys::RebarSpacingSpec::kFormatCapacity] = {};
@@ -183,7 +176,7 @@ void DrawBars(CShape_LT_Duan& shape, Render* r, int colour, int farEnd, bool sci
 }
 
 void DrawLevel(Render* r, const Point2d& at, double mm, int alignment, const Point2d& from, const Point2d& to) {
-    DrawElevationMarker(r, at, 100.0);
+    DrawLevelMark(at, 100, 0, r);
     Line(r, from, to);
     Text(r, LevelText(mm), {to.x, to.y + 20.0}, alignment);
 }

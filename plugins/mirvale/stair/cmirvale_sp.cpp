@@ -4,6 +4,8 @@
 #include <new>
 
 #include "tolvek/sys/entity/entity_clone.h"
+#include "tolvek/sys/plugin/floor_grades.h"
+#include "tolvek/sys/plugin/floor_lookup.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -15,6 +17,7 @@ constexpr std::uint8_t kVersion = 2;
 constexpr int kMinimumRise = 100;
 // The flight types from ATa on keep their landings when the stair is resized.
 constexpr int kFirstCutFlatType = 21;
+constexpr int kOtherMembersFamily = 6;
 
 } // namespace
 
@@ -186,6 +189,10 @@ int CMirvale_JD::TotalRise() const {
     for (std::size_t i = 0; i < assemblies.size(); i += 2)
         if (assemblies[i].flight) sum += assemblies[i].flight->height;
     return sum;
+}
+
+int CMirvale_SP::ConcreteGrade() const {
+    return sys::FloorConcreteGrade(sys::FloorOfId(BlockId()), kOtherMembersFamily);
 }
 
 int CMirvale_SP::RunCount() const {

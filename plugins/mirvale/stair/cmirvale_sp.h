@@ -50,6 +50,9 @@ public:
     int FlightWidth(int flight) const override;
     int TotalRise() const override;
     int RunCount() const override;
+    // The grade of the floor's other members (family 6); the project's when the stair's floor
+    // is not found.
+    int ConcreteGrade() const override;
     // Unless locked: erases the stair's bars and generates them again, assembly by assembly,
     // each assembly's bar ids (flight, TL1, platform, TL2 to TL4) one group of rebarIds.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,

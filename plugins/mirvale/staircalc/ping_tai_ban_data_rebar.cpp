@@ -70,7 +70,7 @@ std::vector<sys::Point2d> LayBars(const sys::Matrix44& m, bool alongX, int W, in
             bars.insert(bars.end(), {{p, -e0}, {p, depth + e1}});
     };
     for (int i = 0; i < n; ++i) add(p0 + i * s);
-    if (n > 0 && (L - (offset + 100.0) - (n - 1) * s) / s > 0.5) add(L - 50);
+    if ((L - (offset + 100.0) - (n - 1) * s) / s > 0.5) add(L - 50);
     for (sys::Point2d& p : bars) p = m.TransformPoint2d(p);
     return bars;
 }

@@ -122,6 +122,34 @@ TEST_F(FlightDetail, TheRiserDimensionCalloutAndLevelsAreDrawnUnderTheirKeys) {
     EXPECT_EQ(second.Find(Key(5))->text, L"133.3x12=1600") << "both risers 0: 11 treads, 12 risers";
 }
 
+// Whether the sink holds the stroke from a to b (either way round).
+bool HasStroke(const quicktest::StrokeSink& sink, const sys::Point2d& a, const sys::Point2d& b) {
+    const auto near = [](const sys::Point2d& p, const sys::Point2d& q) {
+        return std::fabs(p.x - q.x) < 1e-6 && std::fabs(p.y - q.y) < 1e-6;
+    };
+    return std::any_of(sink.strokes.begin(), sink.strokes.end(), [&](const auto& s) {
+        return (near(s.a, a) && near(s.b, b)) || (near(s.a, b) && near(s.b, a));
+    });
+}
+
+TEST_F(FlightDetail, ALevelIsATriangleOnItsTipHalfItsHeightEachSide) {
+    const TaggedSink first = Draw(0);
+    const sys::Point2d o = Flight(0).position;
+    const int d = Flight(0).direction;
+    const double L = Flight(0).assembly.flight->TotalLength();
+    const double H = Flight(0).assembly.flight->TotalHeight();
+    // The base level at 250 before the flight's start and the top level 400 beyond its run:
+    // each a triangle of height 100 whose top edge runs 50 either side of its tip.
+    const sys::Point2d tips[] = {{o.x - d * 250.0, o.y}, {o.x + d * (L + 400.0), o.y + H}};
+    for (const sys::Point2d& tip : tips) {
+        const sys::Point2d right{tip.x + 50.0, tip.y + 100.0};
+        const sys::Point2d left{tip.x - 50.0, tip.y + 100.0};
+        EXPECT_TRUE(HasStroke(first, tip, right)) << tip.x << "," << tip.y;
+        EXPECT_TRUE(HasStroke(first, right, left)) << tip.x << "," << tip.y;
+        EXPECT_TRUE(HasStroke(first, left, tip)) << tip.x << "," << tip.y;
+    }
+}
+
 TEST_F(FlightDetail, APlatformDepthBelowZeroIsStillDrawnUnderItsKey) {
     db().stair->assemblies[0].platform.width = 1200;
     db().stair->assemblies[1].platform.width = -300;

@@ -109,9 +109,11 @@ public:
     // covers by member family (5 beams, 6 slabs).
     std::int32_t laFactor = 35;
     std::uint8_t covers[7] = {0, 0, 0, 0, 0, 25, 15};
+    // The project's concrete grades by member family, for a floor that is not found.
+    std::uint8_t projectGrades[7] = {0, 0, 0, 0, 0, 0, 0};
     sys::Database* GetDatabase() override { return &database; }
     void Query(int code, void* out, ...) override {
-        if (code != 2 && code != 9) return;
+        if (code != 2 && code != 8 && code != 9) return;
         va_list args;
         va_start(args, out);
         const int first = va_arg(args, int);
@@ -119,7 +121,7 @@ public:
         if (code == 2)
             *static_cast<std::int32_t*>(out) = first == 30 ? laFactor : 0;
         else if (first >= 0 && first < 7)
-            *static_cast<std::uint8_t*>(out) = covers[first];
+            *static_cast<std::uint8_t*>(out) = code == 8 ? projectGrades[first] : covers[first];
     }
 };
 

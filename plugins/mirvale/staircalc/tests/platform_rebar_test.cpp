@@ -85,6 +85,40 @@ TEST(PlatformRebar, BarsSpreadOverTheDepthWithOneMoreWhenTheRestIsOverHalf) {
     }
 }
 
+// A landing narrower than the first bar's reach: no bar in the regular run, and the one
+// 50 short of the far edge wherever the rest is over half a spacing.
+TEST(PlatformRebar, ANarrowLandingStillGetsTheBarShortOfItsFarEdge) {
+    struct Case {
+        const wchar_t* notation;
+        int depth;
+        int diameter;
+        const wchar_t* name;
+        std::vector<double> positions;
+    };
+    const Case cases[] = {
+        // n = int((90 - 100) / 200 + 1) = 0; (90 - 100 + 200) / 200 = 0.95 > 0.5: one at 90 - 50.
+        {L"T:C8@200\nB:C8@200", 90, 0, L"TB1板底筋X@200", {40}},
+        // (0 - 100 + 200) / 200 = 0.5, not over half: none.
+        {L"T:C8@200\nB:C8@200", 0, 0, L"TB1板底筋X@200", {}},
+        // C10/8@200 at 400. C10 from 50: n = int(180 / 400 + 1) = 1, 180 / 400 = 0.45: only 50.
+        {L"T:C8@200\nB:C10/8@200", 280, 10, L"TB1板底筋X@200", {50}},
+        // C8 from 250: n = int((280 - 300) / 400 + 1) = 0; (-20 + 400) / 400 = 0.95: one at 230,
+        // as the single C8@200 lays it (50 and 230).
+        {L"T:C8@200\nB:C10/8@200", 280, 8, L"TB1板底筋X@200", {230}},
+        {L"T:C8@200\nB:C8@200", 280, 0, L"TB1板底筋X@200", {50, 230}},
+    };
+    for (const Case& c : cases) {
+        testing::BarProject project;
+        PingTaiBanData slab;
+        slab.width = c.depth;
+        slab.notation = c.notation;
+        std::vector<std::uint64_t> ids;
+        slab.GenerateRebar(&project.database(), sys::Matrix44(), 2700, 200, 200, 200, 200, 77, &ids);
+        EXPECT_EQ(Positions(project.database(), c.name, true, c.diameter), c.positions)
+            << c.notation << " " << c.depth << " d" << c.diameter;
+    }
+}
+
 TEST(PlatformRebar, BottomBarsEnterTheBeamsByHalfTopBarsToTheirCover) {
     testing::BarProject project;
     PingTaiBanData slab;

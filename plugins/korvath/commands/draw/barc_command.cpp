@@ -7,7 +7,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/common/command_hints.h"
-#include "plugins/korvath/common/picked_point.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -29,14 +29,14 @@ std::vector<std::vector<sys::Point2d>> PickSpans(sys::Editor& editor) {
     for (;;) {
         sys::PromptPointResult answer;
         sys::Point2d start;
-        if (!PickedPlanPoint(editor.GetPointPlain(answer, L"指定梁跨起点"), &start)) break;
+        if (!sys::PickedPoint(editor.GetPointPlain(answer, L"指定梁跨起点"), &start)) break;
         const sys::Point3d base = start.ToPoint3d();
         sys::Point2d end;
-        if (!PickedPlanPoint(editor.GetPointFrom(answer, L"指定梁跨终点", &base), &end)) break;
+        if (!sys::PickedPoint(editor.GetPointFrom(answer, L"指定梁跨终点", &base), &end)) break;
         ArcPickJig jig(start, end);
         std::vector<sys::Point2d> span{start, end};
         sys::Point2d onArc;
-        if (PickedPlanPoint(editor.GetPoint(answer, L"指定弧跨上的点", &jig), &onArc)) span.push_back(onArc);
+        if (sys::PickedPoint(editor.GetPoint(answer, L"指定弧跨上的点", &jig), &onArc)) span.push_back(onArc);
         spans.push_back(std::move(span));
     }
     return spans;

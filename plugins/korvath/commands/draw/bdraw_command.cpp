@@ -16,7 +16,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/common/command_hints.h"
-#include "plugins/korvath/common/picked_point.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
@@ -39,7 +39,7 @@ constexpr double kTextMargin = 2500.0;
 
 bool PickPoint(sys::Editor& editor, const wchar_t* prompt, PTPickJig& jig, sys::Point2d* out) {
     sys::PromptPointResult answer;
-    return PickedPlanPoint(editor.GetPoint(answer, prompt, &jig), out);
+    return sys::PickedPoint(editor.GetPoint(answer, prompt, &jig), out);
 }
 
 // Runs of points until the start of a run is not answered with a pick.

@@ -11,7 +11,7 @@
 #include "plugins/korvath/commands/draw/drawing_supports.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
-#include "plugins/korvath/common/picked_point.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -41,10 +41,10 @@ enum class PathEnd { kDone, kEscaped, kNoStart };
 PathEnd PickPath(sys::Editor& editor, ZrdFoucs::ZrdFoucsJig& jig) {
     sys::PromptPointResult answer;
     sys::Point2d p;
-    if (!PickedPlanPoint(editor.GetPointPlain(answer, L"指定绘制起点"), &p)) return PathEnd::kNoStart;
+    if (!sys::PickedPoint(editor.GetPointPlain(answer, L"指定绘制起点"), &p)) return PathEnd::kNoStart;
     jig.AddPoint(p);
     for (;;) {
-        if (!PickedPlanPoint(editor.GetPoint(answer, L"指定绘制下一点", &jig), &p)) {
+        if (!sys::PickedPoint(editor.GetPoint(answer, L"指定绘制下一点", &jig), &p)) {
             if (answer.Status() == 3 && answer.Key() == kEscape) return PathEnd::kEscaped;
             return PathEnd::kDone;
         }

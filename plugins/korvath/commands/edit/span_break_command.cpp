@@ -6,7 +6,7 @@
 #include "plugins/korvath/commands/edit/command_access.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/common/command_hints.h"
-#include "plugins/korvath/common/picked_point.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
@@ -27,13 +27,13 @@ Step BreakOneBeam(sys::Database& database, sys::Editor& editor, BreakBeamJig& ji
 {
     sys::PromptPointResult start;
     sys::Point2d first;
-    if (!PickedPlanPoint(editor.GetPoint(start, L"选择指定打断起点", &jig), &first)) return Step::kEnd;
+    if (!sys::PickedPoint(editor.GetPoint(start, L"选择指定打断起点", &jig), &first)) return Step::kEnd;
     if (jig.Pick(first, database) == BreakBeamJig::kAtGap) return Step::kNextBeam;
     while (true) {
         const std::wstring prompt = std::wstring(L"选择指定打断终点") + (jig.breakBeam == 1 ? L"[打断梁]" : L"[打断跨]");
         sys::PromptPointResult end;
         sys::Point2d second;
-        if (!PickedPlanPoint(editor.GetPoint(end, prompt.c_str(), &jig), &second)) {
+        if (!sys::PickedPoint(editor.GetPoint(end, prompt.c_str(), &jig), &second)) {
             if (end.Status() == 3 && end.Key() == kKeySpace) {
                 jig.ToggleMode();
                 continue;

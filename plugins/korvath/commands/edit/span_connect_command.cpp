@@ -3,7 +3,7 @@
 #include "plugins/korvath/commands/edit/connect_beam_jig.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/common/command_hints.h"
-#include "plugins/korvath/common/picked_point.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -22,7 +22,7 @@ bool PickSpan(sys::Editor& editor, ConnectBeamJig& jig, const wchar_t* prompt)
     while (true) {
         sys::PromptPointResult answer;
         sys::Point2d point;
-        if (!PickedPlanPoint(editor.GetPoint(answer, prompt, &jig), &point)) return false;
+        if (!sys::PickedPoint(editor.GetPoint(answer, prompt, &jig), &point)) return false;
         if (jig.Pick(point)) return true;
     }
 }

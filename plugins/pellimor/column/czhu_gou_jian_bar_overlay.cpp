@@ -13,6 +13,7 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/draw/world_draw.h"
@@ -84,8 +85,14 @@ void CZhuGouJian::DrawBarDetailOverlay(sys::WorldDraw* draw) {
     }
 
     if (HasBars() || IsFormworkHost()) {
+        // The stub lengths of the floor in the bar's schematic, made as the calculation makes
+        // them where the schematic has none yet; an id that names no floor has none, and no
+        // item is made for it in the project's schematics.
+        const bool onFloor = GetFloorInfo(BlockId(), nullptr, nullptr, nullptr);
         for (const CZhuJin_GangJin* bar : own) {
-            ConnectionFloorItem* piles = FindSchematicForBar(bar->barSet.gradeDiameter).ItemOf(BlockId());
+            ConnectionSchematic& schematic = FindSchematicForBar(bar->barSet.gradeDiameter);
+            const ConnectionFloorItem* piles =
+                onFloor ? &GetOrAddFloorItem(schematic, BlockId()) : schematic.ItemOf(BlockId());
             if (piles == nullptr) continue;
             const int diameter = bar->barSet.gradeDiameter.DiameterInt();
             const std::int32_t bend =

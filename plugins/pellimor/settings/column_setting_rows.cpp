@@ -5,12 +5,14 @@
 #include <cwchar>
 #include <functional>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 #include "platform/kernel/codepage.h"
 
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/settings/column_settings_texts.h"
+#include "tolvek/sys/plugin/expression_evaluator_a.h"
 #include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
@@ -347,12 +349,16 @@ auto FieldOf(Settings& s, Covers& c, int kind, int id) {
     }
 }
 
+// Evaluated as the bar generation evaluates the setting later: over its 8-bit text, where a
+// bracketed remark is no part of a formula.
 bool EvaluatesAsLength(const std::wstring& text) {
     const int bytes = WideCharToMultiByte(CP_GBK, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0 || bytes - 1 > kSchematicBytes) return false;
+    std::string narrow(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_GBK, 0, text.c_str(), -1, narrow.data(), bytes, nullptr, nullptr);
     sys::ExpressionVariables variables;
     for (const char* name : {"H", "d", "LaE"}) sys::SetExpressionVariable(variables, name, 1.0);
-    return sys::EvaluateExpression(variables, text.c_str(), &sys::ExpressionBuiltinFunction) != DBL_MAX;
+    return sys::EvaluateExpressionA(&variables, narrow.c_str(), &sys::ExpressionBuiltinFunction) != DBL_MAX;
 }
 
 } // namespace

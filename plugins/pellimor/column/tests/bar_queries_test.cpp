@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
+#include "plugins/pellimor/column/column_bar_plan.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
@@ -307,6 +308,49 @@ TEST_F(ColumnBarQueries, ShapesInTheRebarList) {
     bar.DescribeShape(&shape, 0, 0);
     EXPECT_EQ(+shape.calls[3].records[1].length, 0);
     EXPECT_EQ(shape.others, 0);
+}
+
+// The dowel and the body of one C25 bar of a KZ on the 3000 storey, as the rebar list gives
+// them, against a hand working of 22G101 (Lae = 40d = 1000, low stub 500 on both floors,
+// lap 1.4 Lae = 1400):
+// - on a foundation 1000 deep: the dowel goes down hj - c = 1000 - 150 = 850 and, Lae being
+//   more than that, bends 15d = 375; up to the stub 850 + 500 = 1350, the bend listed beside it;
+// - on a beam 600 deep: down 600 - 50 = 550 with the 15d bend of 375; 550 + 500 = 1050;
+// - the body either way from the stub to the next floor's stub above the storey top,
+//   3000 - 500 + 500 = 3000, and the lap at its foot: 3000 + 1400 = 4400, marked 搭1400.
+TEST_F(ColumnBarQueries, DowelAndBodyLengthsOfABarPlan) {
+    const struct {
+        const char* support;
+        std::int32_t dowelDepth, dowelBend, dowelLength;
+    } cases[] = {{"foundation", 850, 375, 1350}, {"beam", 550, 375, 1050}};
+    for (const auto& c : cases) {
+        ColumnBarPlan plan;
+        plan.sectionPos = {40, 40};
+        plan.spec = sys::GradeDiameter(3, 25);
+        plan.connectionKind = kJointLap;
+        plan.jointLength = 1400;
+        plan.lowerJointHeight = 500;
+        plan.topExtension = 500;
+        plan.dowelDepth = c.dowelDepth;
+        plan.dowelBend = c.dowelBend;
+        CZhuJin_GangJin dowel(column), body(column);
+        dowel.InitFromPlan(plan, column, kDowelPiece);
+        body.InitFromPlan(plan, column, kBodyPiece);
+
+        RecordingShape shape;
+        dowel.DescribeShape(&shape, 0, 0);
+        ASSERT_EQ(shape.calls.size(), 1u) << c.support;
+        ASSERT_EQ(shape.calls[0].records.size(), 3u) << c.support;
+        EXPECT_EQ(+shape.calls[0].records[0].length, c.dowelBend) << c.support;
+        EXPECT_EQ(+shape.calls[0].records[1].length, c.dowelLength) << c.support;
+        EXPECT_EQ(dowel.CutLength(), c.dowelLength) << c.support << ": no lap on a dowel";
+
+        body.DescribeShape(&shape, 0, 0);
+        ASSERT_EQ(shape.calls.size(), 2u) << c.support;
+        ASSERT_EQ(shape.calls[1].records.size(), 2u) << c.support;
+        EXPECT_EQ(+shape.calls[1].records[0].length, 4400) << c.support;
+        EXPECT_EQ(Text(shape.calls[1].records[0]), u"搭1400") << c.support;
+    }
 }
 
 TEST_F(ColumnBarQueries, ListRowsAndEdits) {

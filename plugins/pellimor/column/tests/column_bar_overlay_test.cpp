@@ -164,6 +164,36 @@ TEST_F(ColumnBarOverlay, ASingleDigitSitsSevenRightAndARunWithoutItsFloorsStubsG
     EXPECT_FALSE(sink.texts.empty());
 }
 
+// A schematic of the bar's grade and size that has no item for the column's floor yet gets
+// the item the calculation would make (on a storey of 3000: low stub 750, high stub 1500), and
+// the bars are dotted by it, red from the high stub.
+TEST_F(ColumnBarOverlay, ASchematicWithoutTheFloorsItemGetsItAndTheBarsAreDotted) {
+    const struct {
+        std::int16_t storey;
+        std::int32_t low, high;
+        std::vector<std::vector<double>> colours; // of the runs starting at 1500, 1499 and 750
+    } cases[] = {
+        {3000, 750, 1500, {{255, 0, 0}, {255, 255, 255}, {255, 255, 255}}},
+        // Below 1500 both stubs are half the storey: 700, and every run starts above it.
+        {1400, 700, 700, {{255, 0, 0}, {255, 0, 0}, {255, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        floor.storeyHeight = c.storey;
+        ConnectionSchematic c20;
+        c20.gradeLetter = 'C';
+        c20.minDiameter = 20;
+        GetCurrentBuildingSchematics().userSchematics = {c20};
+        const drawtest::RecordingSink sink = Overlay();
+        EXPECT_EQ(sink.CallsOf("DrawCircle").size(), 3u) << c.storey;
+        EXPECT_EQ(ColoursBefore(sink, "DrawCircle"), c.colours) << c.storey;
+        const ConnectionSchematic& made = GetCurrentBuildingSchematics().userSchematics.front();
+        ASSERT_EQ(made.items.size(), 1u) << c.storey;
+        EXPECT_EQ(made.items[0].floorId, kFloor);
+        EXPECT_EQ(made.items[0].lowHeight, c.low) << c.storey;
+        EXPECT_EQ(made.items[0].highHeight, c.high) << c.storey;
+    }
+}
+
 TEST_F(ColumnBarOverlay, WithoutComputedBarsTheOrdinaryEditionShowsTheSectionDots) {
     column.barRebarIds.clear();
     column.stirrupRebarIds.clear();

@@ -100,6 +100,37 @@ TEST_F(StirrupPositions, DensifiedEndsJointsAndTheNormalSpacingBetween) {
     EXPECT_EQ(joints.size(), 2u);
 }
 
+// The stirrups of a KZ on a 3000 storey under a beam 600 deep, as its calculation context hands
+// the zones over (Hn = 2400, Hc = 600: both end zones max(Hc, Hn / 6, 500) = 600; the joint
+// 2400 to 3000), against a hand count of 22G101: the first stirrup 50 above the floor, the last
+// under the top cover 50.
+// - C8@100/200: lower zone 50 to 650, (650 - 50) / 100 + 1 = 7; middle at 200 between them,
+//   850 to 1650, 5; upper zone 1800 to 2300 and one on the zone's top 2350, 7; joint at the
+//   core spacing 100, 2450 to 2950, 6: 25 stirrups.
+// - C8@100: the whole height densified, (2950 - 50) / 100 + 1 = 30.
+// The top stirrup is laid 20 below the top cover: 2930.
+TEST_F(StirrupPositions, AFrameColumnUnderABeamCountsAsByHand) {
+    const std::vector<ColumnZone> zones = {{0, 600}, {1800, 2400}, {2400, 3000}};
+    const struct {
+        const char* notation;
+        std::int32_t densified, normal;
+        std::size_t count;
+    } cases[] = {{"C8@100/200", 100, 200, 25}, {"C8@100", 100, 100, 30}};
+    for (const auto& c : cases) {
+        CGuJin_GangJin set;
+        std::vector<ColumnZone> joints;
+        GenerateHeights(set, 3000, zones, {}, c.densified, c.normal, 100, false, joints);
+        ASSERT_EQ(set.heights.size(), 1u) << c.notation;
+        const Positions& p = set.heights[0];
+        EXPECT_EQ(p.size(), c.count) << c.notation;
+        ASSERT_FALSE(p.empty()) << c.notation;
+        EXPECT_EQ(p.front(), 50) << c.notation;
+        EXPECT_EQ(p.back(), 2930) << c.notation;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            EXPECT_LT(p[i - 1], p[i]) << c.notation << ": each stirrup once";
+    }
+}
+
 TEST_F(StirrupPositions, AZoneEndingInAJointStopsShortOfItAndJoinsIt) {
     // The upper end zone runs into the top joint: it ends 100 below the joint's first stirrup
     // and its last stirrup stands there.

@@ -131,7 +131,10 @@ TEST_F(ColumnSettingRows, SchematicValuesAreTakenOnlyWhenTheyEvaluateAsALength) 
         const wchar_t* text;
         bool taken;
     } cases[] = {{L"max(6d,150)", true}, {L"1.2Lae", true}, {L"6q", false}, {L"6d+", false},
-                 {L"12345678901234567890", false}, {L"1234567890123456789", true}};
+                 {L"12345678901234567890", false}, {L"1234567890123456789", true},
+                 // A remark in brackets is no formula where the bars' lengths are evaluated:
+                 // taken, the hook would come out 0.
+                 {L"15d[备注]", false}, {L"15d【备注】", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::wstring(c.text).size());
         s.columnTopHook = L"12d";

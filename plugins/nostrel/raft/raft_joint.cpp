@@ -44,15 +44,25 @@ int KindOf(const wchar_t* t, int n) {
     return 0;
 }
 
-// The absolute value of the first integer among the n characters; false when there is none.
-// Values beyond the field are limited to it rather than wrapped.
+bool RaftJointIsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The digits from i on as a number held below the field's overflow; i ends past them.
+long RaftJointDigits(const wchar_t* t, int n, int* i) {
+    long v = 0;
+    for (; *i < n && RaftJointIsDigit(t[*i]); ++*i) v = v < 100000000 ? v * 10 + (t[*i] - L'0') : v;
+    return v;
+}
+
+// The absolute value of the first signed integer among the n characters; false when there is
+// none. The scan stops at the first digit or minus sign, and a minus sign needs its digits
+// right after it: "搭-x500" holds no length. Values beyond the field are limited to it rather
+// than wrapped.
 bool FirstNumber(const wchar_t* t, int n, long* value) {
     int i = 0;
-    while (i < n && !(t[i] >= L'0' && t[i] <= L'9')) ++i;
-    if (i == n) return false;
-    long v = 0;
-    for (; i < n && t[i] >= L'0' && t[i] <= L'9'; ++i) v = v < 100000000 ? v * 10 + (t[i] - L'0') : v;
-    *value = v;
+    while (i < n && !RaftJointIsDigit(t[i]) && t[i] != L'-') ++i;
+    if (i < n && t[i] == L'-') ++i;
+    if (i == n || !RaftJointIsDigit(t[i])) return false;
+    *value = RaftJointDigits(t, n, &i);
     return true;
 }
 
@@ -105,18 +115,11 @@ bool ParseJointPosition(const wchar_t* text, RaftJoint* joint) {
     const wchar_t* rest = plus + 1;
     while (*rest == L' ') ++rest;
     joint->Parse(rest, static_cast<int>(std::wcslen(rest)));
-    long value = 0;
-    std::size_t i = 0;
-    while (i < position.size() && position[i] == L' ') ++i;
-    if (i < position.size() && (position[i] == L'-' || position[i] == L'+')) ++i;
-    long v = 0;
-    bool any = false;
-    for (; i < position.size() && position[i] >= L'0' && position[i] <= L'9'; ++i) {
-        any = true;
-        v = v < 100000000 ? v * 10 + (position[i] - L'0') : v;
-    }
-    value = any ? v : 0;
-    joint->position = static_cast<std::int32_t>(value);
+    // The position is the number the text opens with, a minus sign allowed before its digits
+    // (its value taken whole); a text that opens with anything else, a blank too, is at 0.
+    const int size = static_cast<int>(position.size());
+    int i = size > 0 && position[0] == L'-' ? 1 : 0;
+    joint->position = static_cast<std::int32_t>(RaftJointDigits(position.c_str(), size, &i));
     return true;
 }
 

@@ -95,5 +95,41 @@ TEST(RaftJoint, APositionTextTakesTheJointAfterThePlus) {
     EXPECT_EQ(joint.position, 1200) << "never negative";
 }
 
+// The length is the first signed integer of the text: the scan stops at a minus sign as at a
+// digit, and a minus sign not followed by its digits holds no number.
+TEST(RaftJoint, AMinusSignWithoutItsDigitsHoldsNoLength) {
+    struct Case {
+        const wchar_t* text;
+        int result, length;
+    };
+    const Case cases[] = {
+        {L"搭-x500", 1, 0}, {L"对-", 1, 0}, {L"-", 0, 0}, {L"搭x-500", 3, 500}, {L"搭5-00", 3, 5},
+    };
+    for (const Case& c : cases) {
+        RaftJoint joint;
+        joint.length = 1;
+        EXPECT_EQ(ParseText(joint, c.text), c.result) << c.text;
+        EXPECT_EQ(joint.length, c.length) << c.text;
+    }
+}
+
+// The position is the number the text opens with; a text that opens with a blank or a letter
+// puts the joint at 0.
+TEST(RaftJoint, ThePositionIsTheNumberTheTextOpensWith) {
+    struct Case {
+        const wchar_t* text;
+        int position;
+    };
+    const Case cases[] = {
+        {L"3000+搭500", 3000}, {L"-1200+t", 1200}, {L" 3000+搭500", 0}, {L"x3000+t", 0}, {L"30a00+t", 30},
+    };
+    for (const Case& c : cases) {
+        RaftJoint joint;
+        joint.position = 7;
+        EXPECT_TRUE(ParseJointPosition(c.text, &joint)) << c.text;
+        EXPECT_EQ(joint.position, c.position) << c.text;
+    }
+}
+
 } // namespace
 } // namespace nostrel

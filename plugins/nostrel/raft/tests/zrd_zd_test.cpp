@@ -2,6 +2,7 @@
 // what older and newer ones read), copying, comparison and group labels.
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,26 @@ TEST(PierLabel, OneLockedPierAndAGroupOfThree) {
     EXPECT_TRUE(pier.CutsRaftBottomBars());
     pier.flags |= ZrdZD::kRaftBarsContinuous;
     EXPECT_FALSE(pier.CutsRaftBottomBars());
+}
+
+// Piers picked in any order are numbered in plan order; without a model, their plan boxes are
+// those of their outlines (widened by the slopes). Three piers one above the other lie further
+// apart in y than in x: a column, numbered from the bottom up.
+TEST(PierNumbering, PiersInAColumnAreNumberedFromTheBottomUpAndOneAloneTakesThePattern) {
+    std::vector<std::unique_ptr<ZrdZD>> piers;
+    for (double y : {8000.0, 0.0, 4000.0}) {
+        auto pier = std::make_unique<ZrdZD>();
+        pier->insertPoint = sys::Point2d(0, y);
+        piers.push_back(std::move(pier));
+    }
+    const std::vector<sys::ZrRebarOwner*> selection = {piers[0].get(), piers[1].get(), piers[2].get()};
+    piers[0]->SetNumber(selection, L"ZD1+");
+    EXPECT_EQ(piers[1]->number, L"ZD1");
+    EXPECT_EQ(piers[2]->number, L"ZD2");
+    EXPECT_EQ(piers[0]->number, L"ZD3");
+    ZrdZD alone;
+    alone.SetNumber({}, L"柱墩-1+");
+    EXPECT_EQ(alone.number, L"柱墩-1");
 }
 
 } // namespace

@@ -78,8 +78,8 @@ void Anchor(const std::vector<RampVertex>& ends, const std::vector<sys::Point3d>
     const double zf = FloorBottomElevation(floorId);
     const int d = bar.diameter & 0x7F;
     auto direction = [&](std::size_t i) { return directions[std::min(i, directions.size() - 1)]; };
-    // The outlines that some end enters within the support's levels; tested once per
-    // outline, with the first end whose probe lies in it.
+    // The outlines that some end enters within the support's levels: one such end makes the
+    // outline take every end whose probe lies in it, its own level in range or not.
     std::vector<Support> qualifying;
     for (sys::HandledObject* support : supports) {
         if (support == nullptr) continue;
@@ -87,8 +87,9 @@ void Anchor(const std::vector<RampVertex>& ends, const std::vector<sys::Point3d>
         support->GetProperty(4, &outlines);
         for (const std::vector<sys::PolyVertex>& outline : outlines) {
             for (std::size_t i = 0; i < ends.size(); ++i) {
-                if (!Inside(outline, Probe(ends[i], direction(i)))) continue;
-                if (InRange(support, ends[i], ends[i].z + zf)) qualifying.push_back(Support{support, outline});
+                if (!Inside(outline, Probe(ends[i], direction(i))) || !InRange(support, ends[i], ends[i].z + zf))
+                    continue;
+                qualifying.push_back(Support{support, outline});
                 break;
             }
         }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
+#include <limits>
 
 #include "tolvek/sys/prompt/typed_leading_number.h"
 
@@ -40,6 +42,15 @@ std::wstring AltSpecText(const sys::RebarAltSpacingSpec& spec) {
     wchar_t buffer[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
     spec.Format(buffer, true);
     return buffer;
+}
+
+// A run of decimal digits from p, every digit the count's; a run beyond what an int holds is
+// held there. p ends past the run.
+long long DigitRun(const wchar_t*& p) {
+    long long n = 0;
+    for (; *p >= L'0' && *p <= L'9'; ++p)
+        n = std::min<long long>(n * 10 + (*p - L'0'), std::numeric_limits<std::int32_t>::max());
+    return n;
 }
 
 // The number cut to a whole number whatever its sign, held to low..high.
@@ -80,15 +91,10 @@ std::wstring CheckMiddleBarsText(const wchar_t* text) {
     sys::RebarSpacingSpec spec;
     const wchar_t* after = spec.ParsePrefix(s.c_str(), nullptr);
     if (after == nullptr || !ShownAsLetter(spec)) return {};
-    unsigned long count = 1;
+    long long count = 1;
     if (*after == L'*' || *after == L'x' || *after == L'X') {
         const wchar_t* digits = after + 1;
-        if (*digits >= L'0' && *digits <= L'9') {
-            count = 0;
-            // A count beyond any real layer is kept at the largest the text can mean.
-            for (; *digits >= L'0' && *digits <= L'9' && count < 100000; ++digits)
-                count = count * 10 + static_cast<unsigned long>(*digits - L'0');
-        }
+        if (*digits >= L'0' && *digits <= L'9') count = DigitRun(digits);
     }
     wchar_t buffer[sys::RebarSpacingSpec::kFormatCapacity] = {};
     spec.Format(buffer, true);
@@ -106,12 +112,10 @@ std::wstring CheckMouthBarsText(const wchar_t* text) {
 
 std::wstring CheckAddBarSpecText(const wchar_t* text) {
     const std::wstring s = Trimmed(text);
-    std::size_t i = 0;
-    unsigned long count = 0;
-    for (; i < s.size() && s[i] >= L'0' && s[i] <= L'9'; ++i)
-        if (count < 100000) count = count * 10 + static_cast<unsigned long>(s[i] - L'0');
+    const wchar_t* rest = s.c_str();
+    const long long count = DigitRun(rest);
     sys::RebarAltSpacingSpec spec;
-    if (spec.ParsePrefix(s.c_str() + i, nullptr) == nullptr || !ShownAsLetter(spec)) return {};
+    if (spec.ParsePrefix(rest, nullptr) == nullptr || !ShownAsLetter(spec)) return {};
     return (count > 0 ? std::to_wstring(count) : std::wstring()) + AltSpecText(spec);
 }
 

@@ -180,5 +180,40 @@ TEST_F(RampAnchorage, AnEndOutsideTheSupportsLevelsOrWithoutSupportIsPulledBackB
     EXPECT_DOUBLE_EQ(paths[0].front().vertex.point.x, 4950);
 }
 
+// A wall of 300 from 3000 to 6000 (absolute) beside a ramp whose ends there lie at different
+// levels (the floor's bottom at 3000): the end at 1800 (4800 absolute) lies within the wall, the
+// one at −500 (2500) below it. Either way round the in-range end makes the wall take both ends:
+// lae = 35 × 12 = 420 and 300 ≤ 25 + 420, so each end stops 25 before the far face, 1300 − 25 =
+// 1275, with a leg of 15d = 15 × 12 = 180.
+TEST_F(RampAnchorage, OneEndWithinTheLevelsMakesTheSupportTakeEveryEndInIt) {
+    Put<Wall>(1000, 1300, 3000, 6000);
+    const std::vector<sys::HandledObject*> supports({members[0].get()});
+    struct Case {
+        std::int32_t first, second;
+    };
+    for (const Case c : {Case{-500, 1800}, Case{1800, -500}}) {
+        const std::vector<RampVertex> ends = {At(990, 500, c.first), At(990, 800, c.second)};
+        std::vector<RampVertex> moved;
+        std::vector<int> legs;
+        AnchorEndsAlongDirection(ends, sys::Point3d(1, 0, 0), supports, c12, moved, legs);
+        ASSERT_EQ(moved.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_DOUBLE_EQ(moved[i].vertex.point.x, 1275) << c.first << " end " << i;
+            EXPECT_EQ(legs[i], 180) << c.first << " end " << i;
+        }
+        EXPECT_EQ(moved[0].z, c.first);
+        EXPECT_EQ(moved[1].z, c.second);
+    }
+    // Both ends below the wall: it takes neither; each keeps its place and the 15d leg.
+    const std::vector<RampVertex> below = {At(990, 500, -500), At(990, 800, -600)};
+    std::vector<RampVertex> moved;
+    std::vector<int> legs;
+    AnchorEndsAlongDirection(below, sys::Point3d(1, 0, 0), supports, c12, moved, legs);
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_DOUBLE_EQ(moved[0].vertex.point.x, 990);
+    EXPECT_DOUBLE_EQ(moved[1].vertex.point.x, 990);
+    EXPECT_EQ(legs, (std::vector<int>{180, 180}));
+}
+
 } // namespace
 } // namespace haldric

@@ -211,6 +211,32 @@ TEST_F(RampGeometry, ALineAcrossACurvedPieceMeetsItsArcsAtTheLevelsByAngle) {
     EXPECT_NEAR(crossings[1].vertex.point.Length(), 3000, 1e-3);
 }
 
+// A straight bar laid across a curved piece from its inner to its outer arc, both ends on the
+// arcs, at 30 degrees round a quarter ring that rises 1000 over its 90 degrees: the slab stands
+// at 1000 × 30 / 90 = 333 there on both arcs, and both ends take that level. (Measured along the
+// arcs' chords instead, the outer end would stand at 1000 × 3105.8 / 8485.3 = 366 and the inner
+// at 1000 − 1000 × 3000 / 4242.6 = 292, off the slab's sides.)
+TEST_F(RampGeometry, AStraightBarEndingOnACurvedPiecesArcsTakesTheirLevelsByAngle) {
+    const float quarter = static_cast<float>(std::tan(M_PI / 8));
+    RampPiece piece(4);
+    piece[0].vertex = sys::PolyVertex(sys::Point2d(6000, 0), quarter);
+    piece[1].vertex = sys::PolyVertex(0, 6000);
+    piece[1].z = 1000;
+    piece[2].vertex = sys::PolyVertex(sys::Point2d(0, 3000), -quarter);
+    piece[2].z = 1000;
+    piece[3].vertex = sys::PolyVertex(3000, 0);
+    const sys::Point2d radial(std::cos(M_PI / 6), std::sin(M_PI / 6));
+    sys::PolyVertex start(radial * 3000.0, 0.0f), end(radial * 6000.0, 0.0f);
+    std::vector<RampVertex> crossings;
+    CutPieceAlongBarSegment(piece, start, end, crossings);
+    ASSERT_EQ(crossings.size(), 2u);
+    for (const RampVertex& v : crossings) {
+        const double r = v.vertex.point.Length();
+        EXPECT_TRUE(std::fabs(r - 3000) < 1e-3 || std::fabs(r - 6000) < 1e-3) << r;
+        EXPECT_EQ(v.z, 333) << "at radius " << r;
+    }
+}
+
 TEST_F(RampGeometry, AQuarterRingSplitAtItsMiddleGivesEachPieceItsPartOfBothArcs) {
     const float quarter = static_cast<float>(std::tan(M_PI / 8));
     const float eighth = static_cast<float>(std::tan(M_PI / 16));

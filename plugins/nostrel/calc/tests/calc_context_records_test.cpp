@@ -2,6 +2,8 @@
 // clear height under a point.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "plugins/nostrel/calc/member_footprint.h"
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
@@ -55,6 +57,28 @@ TEST_F(ContextQueries, AMemberOfTheFloorAboveStartingInTheLayerComesFirst) {
     EXPECT_EQ(height, 1500);
     // Off both and without a pier solid: nothing.
     EXPECT_EQ(context.ClearHeightAt({5000, 500}, 3000, 2000, &height, 40), -1);
+}
+
+TEST_F(ContextQueries, UnderAPierTheClearHeightRunsDownToThePiersBottom) {
+    // A pier 1000 x 1000 in plan whose bottom lies at z 1200, 800 deep; no footprints. The
+    // layer's top is 3000 and the allowance the bottom cover 40: where the point lies over the
+    // pier's bottom face the height is |3000 - 1200| + 40 = 1840.
+    const std::vector<sys::Point2d> plan = testing::Rectangle(0, 0, 1000, 1000);
+    auto pier = std::make_unique<sys::Solid2>();
+    pier->BuildPrism(plan.data(), plan.data(), static_cast<int>(plan.size()), 1200, 800, 0);
+    context.SetSolids(nullptr, std::move(pier), {});
+    std::vector<MemberFootprint> none;
+    context.SetFootprints(&none, &none);
+    struct Case {
+        sys::Point2d at;
+        int answer;
+        int height;
+    };
+    for (const Case c : {Case{{500, 500}, 1, 1840}, Case{{10, 990}, 1, 1840}, Case{{1500, 500}, -1, -7}}) {
+        int height = -7;
+        EXPECT_EQ(context.ClearHeightAt(c.at, 3000, 2000, &height, 40), c.answer) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(height, c.height) << c.at.x << "," << c.at.y;
+    }
 }
 
 } // namespace

@@ -67,6 +67,22 @@ TEST(RaftPanelEditCheck, EachBoxRewritesItsTextByItsRule) {
     for (const Case& c : cases) EXPECT_EQ(c.check(c.typed), c.shown) << "typed " << testing::PrintToString(c.typed);
 }
 
+// A count is every digit typed: 1234567 bars stay 1234567 (no digit dropped); only a run past
+// what an int holds (2147483647) is held there.
+TEST(RaftPanelEditCheck, ACountKeepsEveryDigitUpToTheIntRange) {
+    const Case cases[] = {
+        {CheckAddBarSpecText, L"1234567C16@200", L"1234567C16@200"},
+        {CheckAddBarSpecText, L"100000C16@200", L"100000C16@200"},
+        {CheckAddBarSpecText, L"2147483647C16@200", L"2147483647C16@200"},
+        {CheckAddBarSpecText, L"99999999999C16@200", L"2147483647C16@200"},
+        {CheckMiddleBarsText, L"C8@200*1234567", L"C8@200*1234567"},
+        {CheckMiddleBarsText, L"C8@200x100000", L"C8@200*100000"},
+        {CheckMiddleBarsText, L"C8@200*99999999999", L"C8@200*2147483647"},
+        {CheckMiddleBarsText, L"C8@200*", L"C8@200*1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.check(c.typed), c.shown) << "typed " << testing::PrintToString(c.typed);
+}
+
 // A grade above 'I' ("%%139" or the symbol font's character 139) has no letter that reads
 // back: the notation counts as none, so that each box's text settles after one check.
 TEST(RaftPanelEditCheck, AGradeWithoutALetterIsNoNotationAndEveryTextSettles) {

@@ -29,13 +29,22 @@ bool ContextSpanEnds::EndColumns(int spanIndex, JointColumn& start, JointColumn&
     return true;
 }
 
+std::unique_ptr<BeamCalcContext> FormworkCalcContext(ZrdFoucs& beam, const BeamSupportList* supports) {
+    auto context = std::make_unique<BeamCalcContext>(&beam, supports, ModuleBeamSettings().continuityFlags);
+    // The spans are measured with the kinds and tops their supports give them, as a
+    // calculation would leave them: a beam never calculated (the formwork edition's) has
+    // none of its own.
+    if (!context->calculators.empty() && context->calculators.front() != nullptr)
+        context->calculators.front()->MarkSpanKinds();
+    return context;
+}
+
 namespace {
 
 std::unique_ptr<SpanEndColumns> MakeContextSpanEnds(ZrdFoucs& beam) {
     PrepareFloorCalcCaches(&beam, sys::OpenDatabase(), beam.BlockId(), false);
     beam.ResetSpanCaches();
-    return std::make_unique<ContextSpanEnds>(
-        std::make_unique<BeamCalcContext>(&beam, nullptr, ModuleBeamSettings().continuityFlags));
+    return std::make_unique<ContextSpanEnds>(FormworkCalcContext(beam, nullptr));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/calculated_span_ends.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
 
 namespace korvath {
@@ -116,6 +117,25 @@ TEST(CalcLevelSteps, ClassifyingTheSpansLaysNoBarsAndMarksNothing) {
     EXPECT_EQ(context->BarCount(), bars);
     EXPECT_TRUE(context->calculators[1]->bottomLeftBars.runs.empty());
     EXPECT_FALSE(f.beam->IsCalcIncomplete());
+    EXPECT_TRUE(f.beam->spans[1].topProfile.empty());
+}
+
+// A beam never calculated, as the formwork edition has them, measured for its formwork: its
+// spans are classified by their supports (columns at 0 and 6000, the second span running on
+// free to 8000 is a right cantilever), and the level beam's stale top line goes.
+TEST(CalcLevelSteps, AFormworkDrawingClassifiesTheSpansOfABeamNeverCalculated) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(300, 5700);
+    BeamSpanModel& second = f.AddSpan(6300, 8000);
+    second.topProfile = {{6300, 0, 3300}, {8000, 0, 3200}};
+    ASSERT_EQ(f.beam->spans[0].GetSpanKind(), SpanKind::Unclassified);
+    ASSERT_EQ(f.beam->spans[1].GetSpanKind(), SpanKind::Unclassified);
+    const auto context = FormworkCalcContext(*f.beam, &f.scene.supports);
+    ASSERT_EQ(context->calculators.size(), 2u);
+    EXPECT_EQ(f.beam->spans[0].GetSpanKind(), SpanKind::Ordinary);
+    EXPECT_EQ(f.beam->spans[1].GetSpanKind(), SpanKind::RightCantilever);
     EXPECT_TRUE(f.beam->spans[1].topProfile.empty());
 }
 

@@ -98,7 +98,9 @@ void DrawCapBarsInPen(sys::WorldDraw* draw, const std::vector<std::uint64_t>& id
     for (std::uint64_t id : ids) {
         const auto* set = dynamic_cast<const CCT_GangJin*>(database->GetObject(id));
         if (set == nullptr) continue;
-        if ((legSign > 0 && set->endLeg <= 0) || (legSign < 0 && set->endLeg >= 0)) continue;
+        // The start leg tells a top set from a bottom one: the rebar list edits the far leg of a
+        // set by itself, down to 0, and the set stays on its face.
+        if ((legSign > 0 && set->startLeg <= 0) || (legSign < 0 && set->startLeg >= 0)) continue;
         for (std::size_t k = 0; k + 1 < set->points.size(); k += 2) {
             const sys::Point2d bar[2] = {set->points[k], set->points[k + 1]};
             draw->DrawPolyline(bar, 2, 4.0, false);

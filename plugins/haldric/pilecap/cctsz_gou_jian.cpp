@@ -43,7 +43,10 @@ sys::HandledObject* CCTSZ_GouJian::Create() {
     return new (std::nothrow) CCTSZ_GouJian();
 }
 
-CCTSZ_GouJian::CCTSZ_GouJian() : params(std::make_unique<CT_SZ_Data>()) {}
+// The factory's cap, which a stream is read into: a three-pile cap stored before the raft
+// bottom cut was kept lets the raft's bottom bars run through it (连通); only a cap placed from
+// a record stops them (断开).
+CCTSZ_GouJian::CCTSZ_GouJian() : params(std::make_unique<CT_SZ_Data>()) { raftBottomCut = 0; }
 
 CCTSZ_GouJian::CCTSZ_GouJian(const CT_SZ_Data& record) : params(record.Clone()) {}
 

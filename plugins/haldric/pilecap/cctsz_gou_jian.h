@@ -21,9 +21,9 @@ public:
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create();
 
-    // A default three-pile record.
+    // A default three-pile record; the raft's bottom bars run through (a cap being read).
     CCTSZ_GouJian();
-    // A copy of record (the placement dialog's).
+    // A copy of record (the placement dialog's); the raft's bottom bars stop at the cap.
     explicit CCTSZ_GouJian(const CT_SZ_Data& record);
 
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }

@@ -29,6 +29,24 @@ std::vector<sys::Point2d> InsetHoopRing(const std::vector<sys::PolyVertex>& oute
     return p;
 }
 
+int HoopRingBlockedVertex(const std::vector<sys::Point2d>& points, const std::vector<sys::PolyVertex>& column,
+                          const std::vector<std::vector<sys::PolyVertex>>& beams) {
+    int blocked = -1;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        if (OutlineHolds(column, points[j])) {
+            blocked = static_cast<int>(j);
+            continue;
+        }
+        if (blocked != -1) continue;
+        for (const auto& beam : beams)
+            if (OutlineHolds(beam, points[j])) {
+                blocked = static_cast<int>(j);
+                break;
+            }
+    }
+    return blocked;
+}
+
 CapPanelHoops LayOutPanelHoops(const std::vector<sys::PolyVertex>& outer,
                                const std::vector<sys::PolyVertex>& column,
                                const std::vector<std::vector<sys::PolyVertex>>& beams, int setting,
@@ -38,21 +56,8 @@ CapPanelHoops LayOutPanelHoops(const std::vector<sys::PolyVertex>& outer,
     if (n < 2) return hoops;
     const std::vector<sys::Point2d> r = EdgeDirections(outer);
     const std::vector<sys::Point2d> p = InsetHoopRing(outer, edgeCover);
-    bool anyBlocked = false;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (OutlineHolds(column, p[j])) {
-            hoops.blocked = static_cast<int>(j);
-            anyBlocked = true;
-            continue;
-        }
-        for (const auto& beam : beams)
-            if (OutlineHolds(beam, p[j])) {
-                if (hoops.blocked == -1) hoops.blocked = static_cast<int>(j);
-                anyBlocked = true;
-                break;
-            }
-    }
-    if (anyBlocked || cage) {
+    hoops.blocked = HoopRingBlockedVertex(p, column, beams);
+    if (hoops.blocked != -1 || cage) {
         const std::size_t f = hoops.blocked < 0 ? 0 : static_cast<std::size_t>(hoops.blocked);
         CapHoopPiece ring;
         for (std::size_t k = 0; k <= n; ++k) ring.points.emplace_back(p[(f + k) % n]);

@@ -28,6 +28,12 @@ struct CapPanelHoops {
 // The inset ring: every vertex moved in by (edgeCover - 10) along the mitre of its edges.
 std::vector<sys::Point2d> InsetHoopRing(const std::vector<sys::PolyVertex>& outer, int edgeCover);
 
+// Where a hoop ring opens: the last of the points inside the column, else the first inside a
+// beam (in beam order), else -1. Inside counts by the outlines' arcs, their boundaries
+// included. The panel's hoops and the slope's rings open alike.
+int HoopRingBlockedVertex(const std::vector<sys::Point2d>& points, const std::vector<sys::PolyVertex>& column,
+                          const std::vector<std::vector<sys::PolyVertex>>& beams);
+
 // setting is the project's "柱帽水平筋" (0 corner pieces, 1 straight pieces, 2 corner pieces
 // without laps, hooked at both ends). A blocked vertex or a cage gives one ring closed on its
 // first vertex; a three-vertex outline always takes straight pieces; a setting outside 0 to 2

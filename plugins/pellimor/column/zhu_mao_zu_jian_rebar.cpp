@@ -39,13 +39,6 @@ namespace pellimor {
 
 namespace {
 
-bool Inside(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p) {
-    std::vector<sys::Point2d> polygon;
-    polygon.reserve(outline.size());
-    for (const sys::PolyVertex& v : outline) polygon.push_back(v.point);
-    return sys::PointInPolygon2d(polygon, p) != 0;
-}
-
 // The pass's bars go into the database, onto the floor and into the ids, alike ones merged.
 template <typename Bar>
 void HandOver(std::vector<std::unique_ptr<Bar>>& bars, sys::Transaction* transaction, std::uint64_t floorId,
@@ -60,22 +53,13 @@ double SlopeAngle(std::int32_t rise, std::int32_t run) {
     return std::atan(static_cast<double>(rise) / run);
 }
 
-// The last vertex in the column, else the first in a beam, else -1.
+// The last vertex in the column, else the first in a beam (every beam, whatever its levels),
+// else -1: where the panel's hoops open too.
 int BlockedVertex(const std::vector<sys::PolyVertex>& ring, const CapRebarContext& c) {
-    int f = -1;
-    for (std::size_t j = 0; j < ring.size(); ++j) {
-        if (Inside(c.columnOutline, ring[j].point)) {
-            f = static_cast<int>(j);
-            continue;
-        }
-        if (f != -1) continue;
-        for (const auto& beam : c.beamOutlines)
-            if (Inside(beam, ring[j].point)) {
-                f = static_cast<int>(j);
-                break;
-            }
-    }
-    return f;
+    std::vector<sys::Point2d> points;
+    points.reserve(ring.size());
+    for (const sys::PolyVertex& v : ring) points.push_back(v.point);
+    return HoopRingBlockedVertex(points, c.columnOutline, c.beamOutlines);
 }
 
 // The nearest crossing of the plan segment from a to b with the closed polygon, leaving out

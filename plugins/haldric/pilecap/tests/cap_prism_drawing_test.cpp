@@ -47,18 +47,26 @@ TEST(CapPrismDrawing, TheIrregularCapsBottomAndTopBarsInPen) {
     korvath::testing::HostFixture host;
     CCTYX_GouJian cap;
     cap.data.outline = {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}};
-    CCT_GangJin bottom, top;
+    // A bottom set of one bar and a top set of two, each with both legs as the calculation gives
+    // them; then the same sets with the far leg taken off in the rebar list (0), which leaves
+    // each on its face: the start leg tells them apart.
+    CCT_GangJin bottom, top, bottomEdited, topEdited;
     bottom.points = {{0, 0}, {1, 0}};
-    bottom.endLeg = 180;
+    bottom.startLeg = bottom.endLeg = 180;
     top.points = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    top.endLeg = -180;
-    host.database.AddObject(&bottom);
-    host.database.AddObject(&top);
-    cap.rebarIds = {bottom.Handle(), top.Handle()};
+    top.startLeg = top.endLeg = -180;
+    bottomEdited.points = {{0, 2}, {1, 2}};
+    bottomEdited.startLeg = 180;
+    topEdited.points = {{0, 3}, {1, 3}, {0, 4}, {1, 4}, {0, 5}, {1, 5}};
+    topEdited.startLeg = -180;
+    for (CCT_GangJin* set : {&bottom, &top, &bottomEdited, &topEdited}) host.database.AddObject(set);
+    cap.rebarIds = {bottom.Handle(), top.Handle(), bottomEdited.Handle(), topEdited.Handle()};
+    // flags: bit 0 the outline (one polyline), bit 1 the bottom bars (1 + 1), bit 2 the top bars
+    // (2 + 3).
     const struct {
         std::uint32_t flags;
         std::size_t polylines;
-    } cases[] = {{0, 0}, {1, 1}, {3, 2}, {5, 3}, {7, 4}};
+    } cases[] = {{0, 0}, {1, 1}, {3, 3}, {5, 6}, {7, 8}};
     for (const auto& c : cases) {
         const std::uint32_t options[2] = {0, c.flags};
         drawtest::RecordingSink sink;

@@ -55,7 +55,10 @@ std::vector<std::uint8_t> OldStream(Kind kind, const Held& h) {
     return {s.Data(), s.Data() + s.Size()};
 }
 
-template <class Cap> void ExpectReadAsHeld(const std::vector<std::uint8_t>& bytes, const Held& h) {
+// unstoredBottomCut: what a cap read from a stream without the raft bottom cut keeps, the one
+// its reading object starts with.
+template <class Cap>
+void ExpectReadAsHeld(const std::vector<std::uint8_t>& bytes, const Held& h, std::uint8_t unstoredBottomCut = 1) {
     Cap cap;
     const std::uint32_t newColour = cap.GetColor().Value();
     sys::FileStream in;
@@ -65,7 +68,7 @@ template <class Cap> void ExpectReadAsHeld(const std::vector<std::uint8_t>& byte
     EXPECT_EQ(cap.topOffset, -100) << int(h.version);
     EXPECT_EQ(cap.number, L"C1") << int(h.version);
     EXPECT_EQ(cap.bottomCover, 40u) << int(h.version);
-    EXPECT_EQ(cap.raftBottomCut, h.bottomCut ? 0 : 1) << int(h.version);
+    EXPECT_EQ(cap.raftBottomCut, h.bottomCut ? 0 : unstoredBottomCut) << int(h.version);
     EXPECT_EQ(cap.raftTopCut, h.topCut ? 1 : 0) << int(h.version);
     EXPECT_EQ(cap.locked, h.lock ? 1 : 0) << int(h.version);
     EXPECT_EQ(cap.GetColor().Value(), h.colour ? kStoredColour : newColour) << int(h.version);
@@ -98,14 +101,16 @@ TEST(OldCapVersions, TheIrregularCapReadsWhatEachVersionHeld) {
 }
 
 // The three-pile cap (a record kind from 3): the raft bottom cut at 4, the lock at 5, the layer
-// at 6, the raft top cut at 7, the colour at 8.
+// at 6, the raft top cut at 7, the colour at 8. Unlike the other two kinds, a three-pile cap of
+// version 3 lets the raft's bottom bars run through it (连通, 0): the object a stored cap is read
+// into stops nothing; only a cap placed from a record stops them.
 TEST(OldCapVersions, TheThreePileCapReadsWhatEachVersionHeld) {
     const Held cases[] = {
         {3, false, false, false, false, false}, {4, true, false, false, false, false},
         {5, true, false, true, false, false},   {6, true, false, true, true, false},
         {7, true, true, true, true, false},     {8, true, true, true, true, true},
     };
-    for (const Held& h : cases) ExpectReadAsHeld<CCTSZ_GouJian>(OldStream(Kind::kThreePile, h), h);
+    for (const Held& h : cases) ExpectReadAsHeld<CCTSZ_GouJian>(OldStream(Kind::kThreePile, h), h, 0);
 }
 
 } // namespace

@@ -38,6 +38,31 @@ TEST(ThreePileBottomMesh, TheDefaultCapGetsThreeStripsOfSixAboutTheirPileLines) 
     EXPECT_EQ(mesh.firstStripSpec.Spacing(), 150);
 }
 
+TEST(ThreePileBottomMesh, TheRowStripsBarsRunCoverToCoverBetweenTheLongEdges) {
+    // Hand working, default record (pile spacing s 1500, row to apex h 1800, edge distances
+    // 500) with the project's cover 40: the inset edges lie 460 outside the pile sides. A pile
+    // side rises at h / L with L = √(750² + 1800²) = 1950, sin θ = 1800 / 1950 = 0.923077, so
+    // an inset long edge lies 460 / sin θ = 498.333 across from the pile side along the row.
+    // At y above the row the pile sides stand at x = y · 750 / 1800 and 1500 - y · 750 / 1800:
+    // the bar from long edge to long edge is 1500 - 2 y · 0.416667 + 2 · 498.333 long. (Below
+    // the row the corner edges cut the outer bars first; those are not worked here.)
+    const ThreePileBottomMesh mesh = LayThreePileBottomMesh(CT_SZ_Data(), 40);
+    ASSERT_EQ(mesh.strips[0].bars.size(), 6u);
+    const struct {
+        std::size_t bar;
+        double offset, length;
+    } cases[] = {
+        {3, 75, 2434.167},  // 1500 - 62.5 + 996.667
+        {4, 225, 2309.167}, // 1500 - 187.5 + 996.667
+        {5, 375, 2184.167}, // 1500 - 312.5 + 996.667
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mesh.strips[0].offsets[c.bar], c.offset);
+        const PlanBar& bar = mesh.strips[0].bars[c.bar];
+        EXPECT_NEAR((bar.end - bar.start).Length(), c.length, 0.01) << c.offset;
+    }
+}
+
 TEST(ThreePileBottomMesh, FromTheEdgeInwardsTheFirstBarLies458OutsideThePileLine) {
     CT_SZ_Data r;
     r.barLayout = 0;

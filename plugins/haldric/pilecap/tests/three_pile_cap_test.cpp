@@ -91,14 +91,20 @@ TEST(ThreePileCap, AVersionWithoutARecordOrAnUnknownKindIsRefused) {
 
 TEST(ThreePileCap, NewCapsTakeTheBeamModulesPileColour) {
     ForgetPileDisplay();
-    const CCTSZ_GouJian cap;
-    EXPECT_EQ(cap.GetColor().Value(), sys::Color::FromRgb(196, 117, 3).Value()) << "0x0375C4";
-    EXPECT_EQ(cap.raftBottomCut, 1);
-    EXPECT_EQ(cap.raftTopCut, 0);
+    const CCTSZ_GouJian placed{CT_SZ_Data()};
+    const CCTSZ_GouJian made;
+    for (const CCTSZ_GouJian* cap : {&placed, &made})
+        EXPECT_EQ(cap->GetColor().Value(), sys::Color::FromRgb(196, 117, 3).Value()) << "0x0375C4";
+    // A placed cap stops the raft's bottom bars (断开); the factory's, which a stored cap is read
+    // into, lets them run through (连通) until its stream says otherwise.
+    EXPECT_EQ(placed.raftBottomCut, 1);
+    EXPECT_EQ(made.raftBottomCut, 0);
+    EXPECT_EQ(placed.raftTopCut, 0);
+    EXPECT_EQ(made.raftTopCut, 0);
 }
 
 TEST(ThreePileCap, OtherModulesAskWhetherRaftBarsStopAtTheCap) {
-    CCTSZ_GouJian cap;
+    CCTSZ_GouJian cap{CT_SZ_Data()};
     std::int32_t value = -1;
     ASSERT_TRUE(cap.GetProperty(1008, &value));
     EXPECT_EQ(value, 1);

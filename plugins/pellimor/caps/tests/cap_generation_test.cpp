@@ -19,6 +19,7 @@
 #include "plugins/pellimor/caps/czm_xie_jin.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/columncalc/register_column_calculation.h"
+#include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/testing/library_solids.h"
@@ -132,6 +133,41 @@ TEST_F(CapGeneration, ASingleSlopeGetsRingsAndThirtySixRadialsWhateverItsPanelHe
     EXPECT_EQ(Count<CZM_QJGuJin>(), rings);
     EXPECT_EQ(Made<CZM_XieJin>().front()->bars, first);
     EXPECT_EQ(column.cap.data.panelHeight, 300) << "the pass's panel height of 0 does not outlive it";
+}
+
+TEST_F(CapGeneration, ASlopeRingOpensAtAVertexUnderABeamsArc) {
+    GiveCap(SingleSlope);
+    // The defaults (slope 500 wide and 500 deep, slab 100) put the cap's top at 3000 - 100 =
+    // 2900. Rings (C8@200 along a 45° slope): θ 45°, top' 2950, span trunc(2950 - (2900 - 500 +
+    // 50 sin 45°)) = 514, step trunc(200 sin 45°) = 141, levels 2436, 2577, 2718 and 2859. At
+    // 2859: t = (2900 - 2859 + 50 / cos 45°) / 500 = 0.2234, so the ring is the square from
+    // -500 + 500 t = -388.3 to 988.3.
+    // A beam framing into the column's right face, x 600 … 1400, y -300 … 100, its lower side
+    // bulging down (bulge 0.5 on the chord of 800: sagitta 200, y -499.8 at x 988.3). The
+    // ring's corner (988.3, -388.3) lies under that arc, outside the chord: the beam blocks it.
+    testing::StubMember beam("ZrdFoucs");
+    const std::vector<sys::PolyVertex> side = {
+        {{600, -300}, 0.5F}, {{1400, -300}, 0.0F}, {{1400, 100}, 0.0F}, {{600, 100}, 0.0F}};
+    beam.spans = {{sys::Bound2d({600, -500}, {1400, 100}), 500, 9000, side}}; // top at the column's
+    project.document.database.Store(0x703, &beam);
+    floor.entities.push_back(0x703);
+    column.cap.GenerateRebar(&transaction);
+    const CZM_QJGuJin* top = nullptr;
+    for (const CZM_QJGuJin* ring : Made<CZM_QJGuJin>())
+        if (ring->elevation == 2859) top = ring;
+    ASSERT_NE(top, nullptr) << "the ring at 2859";
+    // Opened at the blocked corner: the ring runs from it round the square back to it, its
+    // start anchored in the beam (hook code 0); not a closed square from (-388.3, -388.3).
+    ASSERT_GE(top->outline.size(), 5u);
+    EXPECT_NE(top->outline.front().point, top->outline.back().point) << "the ring is opened";
+    EXPECT_NEAR(top->outline.back().point.x, 988.3, 0.1);
+    EXPECT_NEAR(top->outline.back().point.y, -388.3, 0.1);
+    const sys::Point2d before = top->outline[top->outline.size() - 2].point;
+    EXPECT_NEAR(before.x, -388.3, 0.1);
+    EXPECT_NEAR(before.y, -388.3, 0.1);
+    EXPECT_EQ(top->startHook, 0);
+    EXPECT_GT(top->outline.front().point.x, 600) << "its start lies in the beam";
+    project.document.database.objects.erase(0x703);
 }
 
 TEST_F(CapGeneration, ARadialBarRunsLaeIntoTheSlabOnlyWhereItFitsAndElseStopsUnderTheSlabTop) {

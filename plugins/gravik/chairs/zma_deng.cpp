@@ -188,8 +188,8 @@ void ZMaDeng::BuildFrame() {
 
 std::vector<sys::Point2d> ZMaDeng::Positions() const {
     std::vector<sys::Point2d> positions;
-    // A spacing below 1 lays nothing out rather than divide by it.
-    if (spacingX < 1 || spacingY < 1 || outline.size() < 3) return positions;
+    // A spacing of 0 lays nothing out rather than divide by it.
+    if (spacingX == 0 || spacingY == 0 || outline.size() < 3) return positions;
     const long cols = std::max(0L, (static_cast<long>(extentX) - 2L * startX) / spacingX + 2);
     const long rowsN = std::max(0L, (static_cast<long>(extentY) - 2L * startY) / spacingY + 2);
     sys::Point2d base = origin.Add(directionX.Multiply(startX)).Add(directionY.Multiply(startY));
@@ -214,7 +214,7 @@ std::vector<sys::Point2d> ZMaDeng::Positions() const {
 void ZMaDeng::LayOut() {
     count = 0;
     columns = rows = 0;
-    if (spacingX < 1 || spacingY < 1) return;
+    if (spacingX == 0 || spacingY == 0) return;
     columns = static_cast<std::uint16_t>(std::max(0L, (static_cast<long>(extentX) - 2L * startX) / spacingX + 2));
     rows = static_cast<std::uint16_t>(std::max(0L, (static_cast<long>(extentY) - 2L * startY) / spacingY + 2));
     count = static_cast<std::uint16_t>(Positions().size());
@@ -408,14 +408,12 @@ bool ZMaDeng::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     // The value's whole number, each kept in 16 bits: a number past them, which would wrap, is
-    // refused without a word, and so are a negative thickness and spacing (a spacing of 0 lays
-    // no chairs).
-    const bool spacingRow = row == L"X间距" || row == L"Y间距";
-    const bool known = row == L"板厚" || row == L"高度扣减" || spacingRow || row == L"X起步距" || row == L"Y起步距";
+    // refused without a word. A negative one is stored as typed (a spacing of 0 lays no chairs).
+    const bool known = row == L"板厚" || row == L"高度扣减" || row == L"X间距" || row == L"Y间距" ||
+                       row == L"X起步距" || row == L"Y起步距";
     if (!known) return false;
     const std::int32_t v = value->ToInt();
-    const std::int32_t low = row == L"板厚" || spacingRow ? 0 : std::numeric_limits<std::int16_t>::min();
-    if (v < low || v > std::numeric_limits<std::int16_t>::max()) return false;
+    if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max()) return false;
     if (row == L"板厚") thickness = Short(v);
     else if (row == L"高度扣减") heightDeduction = Short(v);
     else if (row == L"X间距") spacingX = Short(v);

@@ -106,13 +106,13 @@ TEST(Chairs, HooksSitAboveTheirLabelAndListAsStraightBars) {
 
 // A number typed over a chair row is the value's whole number ("1200ab" is 1200, a text without
 // one 0, which lays no chairs), nothing said; one its 16 bits cannot keep (70000 would wrap to
-// 4464) and a negative spacing are refused, the chairs keeping what they had.
+// 4464, -32769 to 32767) is refused, the chairs keeping what they had.
 TEST(Chairs, ANumberRowTakesTheWholeNumberAndRefusesOnlyWhatItsSixteenBitsCannotKeep) {
     const Gravik slab = Slab(3000, 4000, 120);
     ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);
     chairs.LayOut();
     const int count = chairs.count;
-    for (const wchar_t* typed : {L"70000", L"-1"}) {
+    for (const wchar_t* typed : {L"70000", L"-32769"}) {
         sys::Variant value = sys::Variant::FromString(typed);
         EXPECT_FALSE(chairs.SetProperty(L"X间距", &value)) << static_cast<const void*>(typed);
         EXPECT_EQ(chairs.count, count);
@@ -129,6 +129,45 @@ TEST(Chairs, ANumberRowTakesTheWholeNumberAndRefusesOnlyWhatItsSixteenBitsCannot
     sys::Variant spacing = sys::Variant::FromString(L"1200");
     EXPECT_TRUE(chairs.SetProperty(L"X间距", &spacing));
     EXPECT_EQ(chairs.columns, (3000 - 600) / 1200 + 2);
+}
+
+// A negative number fits the row's 16 bits and is stored as typed, a spacing row laying the
+// grid out again by the same rule as any other spacing. The 3000 x 4000 slab, C8@600*600矩,
+// start S/2 = 300 each way, 40 deducted; the rows stay y = 300 + 600j, j = 0..6 (7 inside).
+TEST(Chairs, ANegativeNumberIsStoredAndLaidOutByTheRule) {
+    const struct {
+        const char* working;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> edits;
+        std::int32_t thickness, spacingX, spacingY;
+        std::uint16_t columns, rows, count;
+        const wchar_t* label;
+    } cases[] = {
+        {"板厚 -100: no new layout, height -100 - 40 = -140", {{L"板厚", L"-100"}}, -100, 600, 600, 6, 7, 35,
+         L"马凳-140高 35个"},
+        {"X间距 -600: trunc((3000 - 600) / -600) + 2 = -4 + 2 < 0, no column", {{L"X间距", L"-600"}}, 120, -600, 600,
+         0, 7, 0, L"马凳80高 0个"},
+        {"Y间距 -600: trunc((4000 - 600) / -600) + 2 = -5 + 2 < 0, no row", {{L"Y间距", L"-600"}}, 120, 600, -600, 6,
+         0, 0, L"马凳80高 0个"},
+        {"X起步距 2000, then X间距 -600: trunc((3000 - 4000) / -600) + 2 = 1 + 2 = 3 columns at x = 2000, 1400, "
+         "800, all inside: 3 x 7 = 21 (with 600: trunc(-1000 / 600) + 2 = 1 column, 7 chairs)",
+         {{L"X起步距", L"2000"}, {L"X间距", L"-600"}}, 120, -600, 600, 3, 7, 21, L"马凳80高 21个"},
+    };
+    for (const auto& c : cases) {
+        const Gravik slab = Slab(3000, 4000, 120);
+        ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);
+        chairs.LayOut();
+        for (const auto& [row, typed] : c.edits) {
+            sys::Variant value = sys::Variant::FromString(typed);
+            EXPECT_TRUE(chairs.SetProperty(row, &value)) << c.working;
+        }
+        EXPECT_EQ(chairs.thickness, c.thickness) << c.working;
+        EXPECT_EQ(chairs.spacingX, c.spacingX) << c.working;
+        EXPECT_EQ(chairs.spacingY, c.spacingY) << c.working;
+        EXPECT_EQ(chairs.columns, c.columns) << c.working;
+        EXPECT_EQ(chairs.rows, c.rows) << c.working;
+        EXPECT_EQ(chairs.count, c.count) << c.working;
+        EXPECT_EQ(chairs.LabelText(), c.label) << c.working;
+    }
 }
 
 TEST(Chairs, SpacingEditsLayOutAgainAndZeroDividesNothing) {

@@ -156,6 +156,30 @@ TEST_F(Placement, APointPlacesTheBayAroundItButNotOverASlab) {
     EXPECT_EQ(ModuleSlabLayoutSettings().numberPattern, L"B2+#") << "a refused slab takes no number";
 }
 
+// A slab already on the floor whose edge is an arc swelling into the bay: the bay's slab would
+// lie over the arc's segment, and is refused. The drawn slab runs from x = 2900 to 5900, its
+// edge from (2900, 2900) down to (2900, 100) of bulge 0.2 swelling away from it by the
+// sagitta 0.2 * 2800 / 2 = 280, to x = 2620; the bay's slab ends at x = 2900, its edge tested
+// 5 inside at x = 2895, which the arc crosses and the chord at x = 2900 does not. A straight
+// edge there leaves the bay free.
+TEST_F(Placement, APointIsRefusedWhereAnotherSlabsArcReachesIntoTheBay) {
+    Grid({0, 3000, 6000}, {0, 3000});
+    std::vector<sys::Point2d> points = {{2900, 100}, {5900, 100}, {5900, 2900}, {2900, 2900}};
+    auto owned = std::make_unique<Gravik>(points.data(), 4, false);
+    Gravik* drawn = owned.get();
+    host.database.Put(std::move(owned), SlabHost::kFloor);
+    for (const float bulge : {0.2f, 0.0f}) {
+        std::vector<sys::PolyVertex> outline = drawn->Outline();
+        outline[3].bulge = bulge;
+        drawn->SetOutline(outline);
+        boxes.clear();
+        host.editor.Pick(1000, 1000);
+        PlaceSlabAtPoint();
+        EXPECT_EQ(Slabs().size(), bulge != 0.0f ? 1u : 2u) << bulge;
+        EXPECT_EQ(boxes.size(), bulge != 0.0f ? 1u : 0u) << bulge;
+    }
+}
+
 // 点布 takes only a pick: a point typed as "4000,1000" inside a bay ends the command and makes no
 // slab, whatever bay lies there; the picks after it are not asked for.
 TEST_F(Placement, ATypedPointEndsThePointPlacementWithoutASlab) {

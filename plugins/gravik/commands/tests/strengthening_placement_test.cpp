@@ -227,6 +227,10 @@ TEST(SupportSearch, TheMaskChoosesTheKindsAndOnlySlabsAndBeamsKeepToTheLayer) {
     // y = x + 610 passes above the corner (400, 1000): no crossing.
     EXPECT_EQ(MeasureSupportAcross(sys::Point2d(380, 990), sys::Point2d(420, 1030), false), -2);
     EXPECT_EQ(MeasureSupportAcross(sys::Point2d(3000, 500), sys::Point2d(3100, 500), true), -1) << "no slab there";
+    // The probe from (300, -100) to (400, 0), on the line y = x - 400, enters the wall at its
+    // corner (400, 0), met by both edges there, and leaves it at (600, 200): the width across
+    // is the diagonal sqrt(200² + 200²) = 282.84, 283, the corner's two crossings one point.
+    EXPECT_EQ(MeasureSupportAcross(sys::Point2d(300, -100), sys::Point2d(400, 0), false), 283);
 }
 
 } // namespace

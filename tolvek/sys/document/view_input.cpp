@@ -133,8 +133,10 @@ void DocumentA::OnMouseUp(int flags, int x, int y) {
 void DocumentA::OnDoubleClick(int flags, int x, int y) {
     if (typingShown_) return;
     if (flags & MK_MBUTTON) {
+        // The whole-building views close as the host's close does: the plan's view comes
+        // back and the host's buttons follow.
         const int mode = DisplayMode();
-        if (mode == kDisplayBuilding || mode == kDisplayAllBuildings) StoreDisplayMode(kDisplayFloor);
+        if (mode == kDisplayBuilding || mode == kDisplayAllBuildings) SetDisplayMode(0);
         ZoomExtents();
         Redraw();
         return;

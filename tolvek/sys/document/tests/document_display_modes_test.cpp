@@ -70,6 +70,44 @@ TEST_F(DisplayModes, SpecialModesPushTheViewOnceAndClosingRestoresIt) {
     EXPECT_EQ(g_hostRequests, (std::vector<LPARAM>{3, 4, 5, 0}));
 }
 
+TEST_F(DisplayModes, AMiddleDoubleClickClosesTheBuildingViewsAsClosingDoes) {
+    doctest::SetViewInputHook(&RecordHostRequests);
+    struct Case {
+        const char* name;
+        int request;  // the special mode entered from the plan
+        bool closes;  // the double click leaves it
+    };
+    const Case cases[] = {
+        {"whole building", 3, true},
+        {"all buildings", 5, true},
+        {"floor 3D", 4, false},
+    };
+    for (const Case& c : cases) {
+        sys::StoreDisplayMode(sys::kDisplayFloor);
+        document_->ViewStack().clear();
+        document_->View()->planRotation = 0.5;
+        const std::uint64_t entity = AddEntity(1);
+        document_->SelectEntities(&entity, 1);
+        document_->SetDisplayMode(c.request);
+        document_->View()->planRotation = 0.0; // turned meanwhile
+        g_hostRequests.clear();
+
+        document_->OnDoubleClick(MK_MBUTTON, 10, 10);
+        if (c.closes) {
+            EXPECT_EQ(sys::DocumentA::DisplayMode(), sys::kDisplayFloor) << c.name;
+            EXPECT_TRUE(document_->ViewStack().empty()) << c.name;
+            EXPECT_DOUBLE_EQ(document_->View()->planRotation, 0.5) << c.name << ": the plan's turn is back";
+            EXPECT_EQ(document_->SelectionCount(), 0u) << c.name;
+            EXPECT_EQ(g_hostRequests, std::vector<LPARAM>{0}) << c.name << ": the host's buttons follow";
+        } else {
+            EXPECT_EQ(sys::DocumentA::DisplayMode(), sys::kDisplayFloor3d) << c.name;
+            EXPECT_EQ(document_->ViewStack().size(), 1u) << c.name;
+            EXPECT_TRUE(g_hostRequests.empty()) << c.name;
+        }
+    }
+    document_->SetDisplayMode(0);
+}
+
 TEST_F(DisplayModes, RebarViewKeepsTheToolAndCachesWhatIsShown) {
     const std::uint64_t shown = AddMember(1);
     const std::uint64_t hidden = AddMember(2);

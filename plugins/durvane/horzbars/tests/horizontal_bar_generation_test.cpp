@@ -398,6 +398,21 @@ TEST(RowLevels, ALineCutAtCrossingLinesLeavesStaggeredStubs) {
          {0, 4000.0 - settings.ProjectingLength1 + 600, 4000.0 - settings.ProjectingLength1, 9000}},
         // Nearer the row's end than the longer stub: left out.
         {"near the end", {across(8000, -1000, 1000)}, 600, true, {0, 9000}},
+        // A lap of 2500 longer than both projecting lengths (1000, 2000) makes the stub 2500:
+        // a crossing 2200 from an end would stub the bar out 300 beyond it (2200 - 2500), so
+        // it is left out; 2812.5 from the start the stub ends 2812.5 - 2500 = 312.5 past the
+        // start, and the pieces overlap by the lap, 2812.5 - 312.5 = 2500.
+        {"a long lap near the end", {across(6800, -1000, 1000)}, 2500, true, {0, 9000}},
+        {"a long lap near the start",
+         {sys::PartitionEdge{sys::Point2d(2200, 1000), sys::Point2d(2200, -1000), sys::Point2d(0, -1)}},
+         2500,
+         true,
+         {0, 9000}},
+        {"a long lap past its stub from the start",
+         {sys::PartitionEdge{sys::Point2d(2812.5, 1000), sys::Point2d(2812.5, -1000), sys::Point2d(0, -1)}},
+         2500,
+         true,
+         {0, 2812.5, 312.5, 9000}},
     };
     for (const Case& c : cases) {
         std::vector<QiangBarVertex> out;

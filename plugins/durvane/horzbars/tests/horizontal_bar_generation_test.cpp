@@ -642,61 +642,81 @@ TEST(CornerJoints, ABarWithAnArcLegKeepsItsArcWhenReversedAndIsNotSplitNextToIt)
 // The L of 3000 + 3000 (200 thick, two rows of C12, corner mode) with the first leg lower
 // than the second: the first leg's outside bar carries level 50 only, the second leg's piece
 // has 50 and 250. The bar at 50 runs on around the corner; 250 finds no bar to continue and
-// starts its own in the second leg, with the start type the bar that ran on brought along
-// (the free end at the wall's start, 10 d = 120 for C12) and the free end at (3000, 3000),
-// again 120. Its path runs from the second leg's row start to 50 short of that end,
-// (3085, 2950), like the bar that ran on.
+// starts its own in the second leg, with the start type the bar that ran on brought along.
+// Left open by the first leg, the bar at 50 brings the free end at the wall's start (10 d =
+// 120 for C12); a bar that brings no start type (its level has no pending entry) makes the
+// row's start no running on: it gets no start hook, and 250 still gets its bar, without one.
+// Both end at the free end at (3000, 3000), again 10 d = 120, and run from the second leg's
+// row start to 50 short of that end, (3085, 2950).
 TEST(RowPieceBars, LevelsNoBarRunsOnToStartTheirOwnBarsAfterACorner) {
-    WallHost host;
-    auto made = std::make_unique<CQiangGouJian>();
-    made->thickness = 200;
-    made->innerCover = made->outerCover = 15;
-    made->rowCount = 2;
-    for (int r = 0; r < 2; ++r)
-        made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
-    made->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
-    made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 0)), 0, 0);
-    made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 3000)), 0, 0);
-    made->RebuildSegments(false, false);
-    const CQiangGouJian& wall = *static_cast<CQiangGouJian*>(
-        host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
-    std::vector<WallEndInfo> starts(2), ends(2);
-    for (int i = 0; i < 2; ++i)
-        ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200, i,
-                            wall);
-    std::vector<WallRowTable> rows;
-    PrepareSegmentRows(wall, starts, ends, rows);
-    ASSERT_EQ(rows.size(), 2u);
-    int outside = -1;
-    for (int r = 0; r < 2; ++r)
-        if (rows[1].startType[static_cast<std::size_t>(r)] == kRowEndRunsOn) outside = r;
-    ASSERT_NE(outside, -1);
-    const auto o = static_cast<std::size_t>(outside);
-    ASSERT_EQ(rows[0].startType[o], kRowEndFree);
-    ASSERT_EQ(rows[1].endType[o], kRowEndFree);
-    sys::RebarSpacingSpec spec;
-    spec.Set(sys::GradeDiameter(3, 12), 200);
-    RowBarWork work;
-    work.pendingType[o][50] = work.pendingType[o][250] = -1;
-    WallRowTable first = rows[0], second = rows[1];
-    EXPECT_EQ(GenerateRowBars(0, outside, 0, {50}, false, false, spec, {starts[0], ends[0]}, first, wall, work), 1);
-    EXPECT_EQ(GenerateRowBars(1, outside, 0, {50, 250}, false, false, spec, {starts[1], ends[1]}, second, wall,
-                              work),
-              1);
-    ASSERT_EQ(work.segmentBars.size(), 2u);
-    ASSERT_EQ(work.segmentBars[0].size(), 1u);
-    EXPECT_EQ(work.segmentBars[0][0]->runs[0].levels, (std::vector<std::int32_t>{50}));
-    EXPECT_EQ(work.segmentBars[0][0]->runs[0].path.size(), 3u) << "around the corner";
-    ASSERT_EQ(work.segmentBars[1].size(), 1u) << "level 250 gets a bar of its own";
-    const CQiang_SPGangJin& own = *work.segmentBars[1][0];
-    EXPECT_EQ(own.runs[0].levels, (std::vector<std::int32_t>{250}));
-    ASSERT_EQ(own.runs[0].path.size(), 2u);
-    EXPECT_EQ(own.runs[0].path.front().point, rows[1].rows[o].cutStart.point);
-    EXPECT_EQ(own.runs[0].path.back().point, sys::Point2d(3085, 2950));
-    ASSERT_EQ(own.startBends.size(), 1u);
-    EXPECT_EQ(own.startBends[0].length, 120);
-    ASSERT_EQ(own.endBends.size(), 1u);
-    EXPECT_EQ(own.endBends[0].length, 120);
+    struct Case {
+        bool pending;
+        std::size_t startHooks;
+    } cases[] = {{true, 1}, {false, 0}};
+    for (const Case& c : cases) {
+        WallHost host;
+        auto made = std::make_unique<CQiangGouJian>();
+        made->thickness = 200;
+        made->innerCover = made->outerCover = 15;
+        made->rowCount = 2;
+        for (int r = 0; r < 2; ++r)
+            made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
+        made->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+        made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 0)), 0, 0);
+        made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 3000)), 0, 0);
+        made->RebuildSegments(false, false);
+        const CQiangGouJian& wall = *static_cast<CQiangGouJian*>(
+            host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
+        std::vector<WallEndInfo> starts(2), ends(2);
+        for (int i = 0; i < 2; ++i)
+            ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200, i,
+                                wall);
+        std::vector<WallRowTable> rows;
+        PrepareSegmentRows(wall, starts, ends, rows);
+        ASSERT_EQ(rows.size(), 2u);
+        int outside = -1;
+        for (int r = 0; r < 2; ++r)
+            if (rows[1].startType[static_cast<std::size_t>(r)] == kRowEndRunsOn) outside = r;
+        ASSERT_NE(outside, -1);
+        const auto o = static_cast<std::size_t>(outside);
+        ASSERT_EQ(rows[0].startType[o], kRowEndFree);
+        ASSERT_EQ(rows[1].endType[o], kRowEndFree);
+        sys::RebarSpacingSpec spec;
+        spec.Set(sys::GradeDiameter(3, 12), 200);
+        RowBarWork work;
+        work.pendingType[o][50] = work.pendingType[o][250] = -1;
+        WallRowTable first = rows[0], second = rows[1];
+        EXPECT_EQ(GenerateRowBars(0, outside, 0, {50}, false, false, spec, {starts[0], ends[0]}, first, wall, work),
+                  1);
+        if (!c.pending) {
+            work.pendingType[o].erase(50);
+            work.pendingEnd[o].erase(50);
+        }
+        EXPECT_EQ(GenerateRowBars(1, outside, 0, {50, 250}, false, false, spec, {starts[1], ends[1]}, second,
+                                  wall, work),
+                  1);
+        ASSERT_EQ(work.segmentBars.size(), 2u);
+        ASSERT_EQ(work.segmentBars[0].size(), 1u);
+        const CQiang_SPGangJin& ranOn = *work.segmentBars[0][0];
+        EXPECT_EQ(ranOn.runs[0].levels, (std::vector<std::int32_t>{50}));
+        EXPECT_EQ(ranOn.runs[0].path.size(), 3u) << "around the corner";
+        EXPECT_EQ(ranOn.startBends.size(), c.startHooks) << c.pending;
+        ASSERT_EQ(work.segmentBars[1].size(), 1u) << "level 250 gets a bar of its own: " << c.pending;
+        const CQiang_SPGangJin& own = *work.segmentBars[1][0];
+        EXPECT_EQ(own.runs[0].levels, (std::vector<std::int32_t>{250}));
+        ASSERT_EQ(own.runs[0].path.size(), 2u);
+        EXPECT_EQ(own.runs[0].path.front().point, rows[1].rows[o].cutStart.point);
+        EXPECT_EQ(own.runs[0].path.back().point, sys::Point2d(3085, 2950));
+        ASSERT_EQ(own.startBends.size(), c.startHooks) << c.pending;
+        if (c.startHooks == 1) {
+            EXPECT_EQ(ranOn.startBends[0].length, 120);
+            EXPECT_EQ(own.startBends[0].length, 120);
+        }
+        ASSERT_EQ(own.endBends.size(), 1u);
+        EXPECT_EQ(own.endBends[0].length, 120);
+        ASSERT_EQ(ranOn.endBends.size(), 1u);
+        EXPECT_EQ(ranOn.endBends[0].length, 120);
+    }
 }
 
 TEST(RowPieceBars, APieceOf52MillimetresOrLessGetsNoBar) {

@@ -788,6 +788,50 @@ TEST(RowPieceBars, AnArcRowsBarRunsFromItsCutsAlongTheRowArc) {
     EXPECT_EQ(CreateRowBar(7, shortArc, spec, {100}, false).size(), 1u);
 }
 
+// An outer-corner end (type 5) of an arc row stands 25 further out than the cut, along the
+// row's straight leg from the arc's end to the cut: the leg (5085, 0) -> (5085, -275) before the
+// arc ends at (5085, -300), the leg (0, 5085) -> (-275, 5085) after it at (-300, 5085). Taken
+// along the piece's chord instead, the end would leave the leg.
+TEST(RowPieceBars, AnArcRowsOuterCornerEndStandsFurtherOutAlongItsLeg) {
+    const bool cornerMode = ModuleWallSettings().CornerMode;
+    ModuleWallSettings().CornerMode = false;
+    const sys::Point2d p(5085, 0);
+    const sys::Point2d q(0, 5085);
+    struct Case {
+        std::int32_t startType, endType;
+        sys::Point2d first, last;
+    } cases[] = {
+        {kRowEndOuterCorner, kRowEndFree, {5085, -300}, {-275, 5085}},
+        {kRowEndFree, kRowEndOuterCorner, {5085, -275}, {-300, 5085}},
+        {kRowEndOuterCorner, kRowEndOuterCorner, {5085, -300}, {-300, 5085}},
+    };
+    for (const Case& c : cases) {
+        WallHost host;
+        const CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+        sys::RebarSpacingSpec spec;
+        spec.Set(sys::GradeDiameter(3, 10), 200);
+        WallRowTable rows(300, 2, 1, wall.Handle());
+        WallRowLine& line = rows.rows[0];
+        line.cutStart = sys::PolyVertex(sys::Point2d(5085, -275), 0.0f);
+        line.cutEnd = sys::PolyVertex(sys::Point2d(-275, 5085), 0.0f);
+        line.lineStart = sys::PolyVertex(p, 0.4f);
+        line.lineEnd = sys::PolyVertex(q, 0.0f);
+        rows.startType[0] = c.startType;
+        rows.endType[0] = c.endType;
+        RowBarWork work;
+        EXPECT_EQ(GenerateRowBars(0, 0, 0, {100}, false, false, spec, WallEndPair{}, rows, wall, work), 2);
+        ASSERT_EQ(work.segmentBars.size(), 1u);
+        ASSERT_EQ(work.segmentBars[0].size(), 1u);
+        const QiangBarPath& path = work.segmentBars[0][0]->runs[0].path;
+        ASSERT_EQ(path.size(), 4u);
+        EXPECT_NEAR(path.front().point.x, c.first.x, 1e-9);
+        EXPECT_NEAR(path.front().point.y, c.first.y, 1e-9);
+        EXPECT_NEAR(path.back().point.x, c.last.x, 1e-9);
+        EXPECT_NEAR(path.back().point.y, c.last.y, 1e-9);
+    }
+    ModuleWallSettings().CornerMode = cornerMode;
+}
+
 // A coupler at the end of a bar with an end hook turns into a reverse coupler (正反套) only when
 // the hook's leg is at least "反丝弯钩大于"; by default (the largest int) never. A wall 20 m long
 // gets C25 bars cut by the 9000 stock, joined by couplers.

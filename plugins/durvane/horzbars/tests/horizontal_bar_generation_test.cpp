@@ -788,6 +788,53 @@ TEST(RowPieceBars, AnArcRowsBarRunsFromItsCutsAlongTheRowArc) {
     EXPECT_EQ(CreateRowBar(7, shortArc, spec, {100}, false).size(), 1u);
 }
 
+// A row cut by an opening into two pieces of 3000, (0, 0) -> (3000, 0) and (3000, 0) ->
+// (6000, 0), joined by couplers (no lap): the second piece's bar continues the first as one bar
+// of 6000 with the junction joint at 3000 - 0 = 3000, kind -2; a second piece whose first gave
+// no bar (too short) keeps its own bar rather than losing it.
+TEST(RowPieceBars, ALaterPieceOfARowContinuesTheBarBeforeItOrKeepsItsOwn) {
+    const bool cornerMode = ModuleWallSettings().CornerMode;
+    ModuleWallSettings().CornerMode = false;
+    struct Case {
+        bool firstPiece;
+        std::size_t bars;
+        std::vector<QiangBarJoint> joints;
+    } cases[] = {{true, 1, {{0, 3000, 0, -2}}}, {false, 1, {}}};
+    for (const Case& c : cases) {
+        WallHost host;
+        host.document.jointCode = 1; // 套筒
+        const CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+        sys::RebarSpacingSpec spec;
+        spec.Set(sys::GradeDiameter(3, 10), 200);
+        RowBarWork work;
+        if (c.firstPiece) {
+            WallRowTable first(300, 2, 1, wall.Handle());
+            first.rows[0].cutStart = sys::PolyVertex(sys::Point2d(0, 0), 0.0f);
+            first.rows[0].cutEnd = sys::PolyVertex(sys::Point2d(3000, 0), 0.0f);
+            first.startType[0] = kRowEndFree;
+            first.endType[0] = kRowEndCut;
+            EXPECT_EQ(GenerateRowBars(0, 0, 0, {100}, false, false, spec, WallEndPair{}, first, wall, work), 2);
+        }
+        WallRowTable second(300, 2, 1, wall.Handle());
+        second.rows[0].cutStart = sys::PolyVertex(sys::Point2d(3000, 0), 0.0f);
+        second.rows[0].cutEnd = sys::PolyVertex(sys::Point2d(6000, 0), 0.0f);
+        second.startType[0] = kRowEndCut;
+        second.endType[0] = kRowEndFree;
+        EXPECT_EQ(GenerateRowBars(0, 0, 2, {100}, false, false, spec, WallEndPair{}, second, wall, work), 2);
+        ASSERT_EQ(work.segmentBars.size(), 1u);
+        ASSERT_EQ(work.segmentBars[0].size(), c.bars) << c.firstPiece;
+        const CQiang_SPGangJin& bar = *work.segmentBars[0][0];
+        const QiangBarPath& path = bar.runs[0].path;
+        ASSERT_EQ(path.size(), 2u);
+        EXPECT_EQ(path.front().point, sys::Point2d(c.firstPiece ? 0 : 3000, 0));
+        EXPECT_EQ(path.back().point, sys::Point2d(6000, 0));
+        EXPECT_EQ(bar.joints, c.joints) << c.firstPiece;
+        EXPECT_EQ(bar.startBends.size(), c.firstPiece ? 1u : 0u) << "the free start's hook";
+        EXPECT_EQ(bar.endBends.size(), 1u) << "the free end's hook, taken over";
+    }
+    ModuleWallSettings().CornerMode = cornerMode;
+}
+
 // An outer-corner end (type 5) of an arc row stands 25 further out than the cut, along the
 // row's straight leg from the arc's end to the cut: the leg (5085, 0) -> (5085, -275) before the
 // arc ends at (5085, -300), the leg (0, 5085) -> (-275, 5085) after it at (-300, 5085). Taken

@@ -660,7 +660,8 @@ TEST(RowPieceBars, LevelsNoBarRunsOnToStartTheirOwnBarsAfterACorner) {
         made->innerCover = made->outerCover = 15;
         made->rowCount = 2;
         for (int r = 0; r < 2; ++r)
-            made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
+            made->rows[static_cast<std::size_t>(r)].horizontal =
+                sys::RebarAltSpacingSpec::FromText(L"C12@200");
         made->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
         made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 0)), 0, 0);
         made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 3000)), 0, 0);
@@ -669,8 +670,8 @@ TEST(RowPieceBars, LevelsNoBarRunsOnToStartTheirOwnBarsAfterACorner) {
             host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
         std::vector<WallEndInfo> starts(2), ends(2);
         for (int i = 0; i < 2; ++i)
-            ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200, i,
-                                wall);
+            ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200,
+                                i, wall);
         std::vector<WallRowTable> rows;
         PrepareSegmentRows(wall, starts, ends, rows);
         ASSERT_EQ(rows.size(), 2u);
@@ -686,8 +687,9 @@ TEST(RowPieceBars, LevelsNoBarRunsOnToStartTheirOwnBarsAfterACorner) {
         RowBarWork work;
         work.pendingType[o][50] = work.pendingType[o][250] = -1;
         WallRowTable first = rows[0], second = rows[1];
-        EXPECT_EQ(GenerateRowBars(0, outside, 0, {50}, false, false, spec, {starts[0], ends[0]}, first, wall, work),
-                  1);
+        EXPECT_EQ(
+            GenerateRowBars(0, outside, 0, {50}, false, false, spec, {starts[0], ends[0]}, first, wall, work),
+            1);
         if (!c.pending) {
             work.pendingType[o].erase(50);
             work.pendingEnd[o].erase(50);
@@ -813,7 +815,8 @@ TEST(RowPieceBars, ALaterPieceOfARowContinuesTheBarBeforeItOrKeepsItsOwn) {
             first.rows[0].cutEnd = sys::PolyVertex(sys::Point2d(3000, 0), 0.0f);
             first.startType[0] = kRowEndFree;
             first.endType[0] = kRowEndCut;
-            EXPECT_EQ(GenerateRowBars(0, 0, 0, {100}, false, false, spec, WallEndPair{}, first, wall, work), 2);
+            EXPECT_EQ(GenerateRowBars(0, 0, 0, {100}, false, false, spec, WallEndPair{}, first, wall, work),
+                      2);
         }
         WallRowTable second(300, 2, 1, wall.Handle());
         second.rows[0].cutStart = sys::PolyVertex(sys::Point2d(3000, 0), 0.0f);

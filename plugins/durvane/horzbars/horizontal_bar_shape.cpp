@@ -395,10 +395,17 @@ int DescribeThreeLegs(const CQiang_SPGangJin& bar, sys::ZrRebarBase::Perform* vi
         AppendFirstLegPieces(joints, legs[0].length, records);
     } else {
         // A corner turns left when the legs' cross product is positive.
+        // The one bend that turns (of those with a length) styles the end; none, or more
+        // than one, leaves the plain corner style.
         auto style = [](const std::vector<QiangBarBend>& bends, bool left) {
-            const std::vector<QiangBarBend> kept = WithLength(bends);
-            if (kept.size() == 1 && kept[0].angle != 0)
-                return kept[0].angle == 90 ? (left ? 12 : 7) : (left ? 8 : 11);
+            int angle = 0;
+            int turns = 0;
+            for (const QiangBarBend& bend : WithLength(bends))
+                if (bend.angle != 0) {
+                    angle = bend.angle;
+                    ++turns;
+                }
+            if (turns == 1) return angle == 90 ? (left ? 12 : 7) : (left ? 8 : 11);
             return left ? 2 : 1;
         };
         startStyle = style(bar.startBends, d0.Cross(d1) > 0.0);

@@ -53,6 +53,13 @@ void FoundationBarHeights(int depth, int z, bool withPositioning, std::vector<in
 
 namespace {
 
+// The longer of the two sets' stubs: a crossing nearer an end than that would stub the bar
+// out beyond the end, a lap longer than both projecting lengths included.
+double LongerStub(int lap) {
+    const QiangSetting& settings = ModuleWallSettings();
+    return std::max({settings.ProjectingLength1, settings.ProjectingLength2, lap});
+}
+
 // The arc form of the cut: crossings, stubs and laps measured along the arc from A, so that
 // every piece stays on the row's arc; each piece's first point carries the bulge of its part.
 void CutArcAtOpenings(const sys::PolyVertex& a, const sys::Point2d& b, const std::vector<sys::PartitionEdge>& lines,
@@ -120,7 +127,7 @@ void CutArcAtOpenings(const sys::PolyVertex& a, const sys::Point2d& b, const std
     }
     std::stable_sort(crossings.begin(), crossings.end(),
                      [](const Crossing& p, const Crossing& r) { return p.t < r.t; });
-    const double longest = std::max(settings.ProjectingLength1, settings.ProjectingLength2) / radius;
+    const double longest = LongerStub(lap) / radius;
     if (!crossings.empty() && crossings.front().sense == -1 && crossings.front().t < longest)
         crossings.erase(crossings.begin());
     if (!crossings.empty() && crossings.back().sense == 1 && sweep - crossings.back().t < longest)
@@ -182,7 +189,7 @@ void CutLineAtOpenings(const sys::PolyVertex& a, const sys::Point2d& b,
     std::stable_sort(crossings.begin(), crossings.end(), [&](const Crossing& p, const Crossing& r) {
         return (p.at - A).Dot(u) < (r.at - A).Dot(u);
     });
-    const double longest = std::max(settings.ProjectingLength1, settings.ProjectingLength2);
+    const double longest = LongerStub(lap);
     if (!crossings.empty() && crossings.front().sense == -1 && (crossings.front().at - A).Length() < longest)
         crossings.erase(crossings.begin());
     if (!crossings.empty() && crossings.back().sense == 1 && (crossings.back().at - b).Length() < longest)

@@ -228,13 +228,14 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
                 if (pendingType.count(level) == 0 || pendingType[level] == -1)
                     pendingType[level] = rows.startType[r];
             if (rows.endType[r] != kRowEndRunsOn) {
-                const std::int32_t ownStart = rows.startType[r];
                 for (const RanOn& entry : ranOn) {
                     const int first =
                         entry.bar->runs[0].levels.empty() ? 0 : entry.bar->runs[0].levels.front();
+                    // A bar left open without a pending type (one laid by the straight path)
+                    // brings none: the row's start is then no running on, and the levels no
+                    // bar ran on to still get bars of their own below.
                     const auto type = pendingType.find(first);
-                    rows.startType[r] =
-                        type != pendingType.end() && type->second != -1 ? type->second : ownStart;
+                    rows.startType[r] = type != pendingType.end() ? type->second : -1;
                     WallEndPair barEnds{pendingEnd.count(first) != 0 ? pendingEnd[first] : WallEndInfo(),
                                         ends.end};
                     FinishCornerRowBar(rows, barEnds, entry.startSegment, segment, row, allowFromEnd, wall,

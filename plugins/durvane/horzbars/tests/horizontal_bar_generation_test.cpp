@@ -398,6 +398,21 @@ TEST(RowLevels, ALineCutAtCrossingLinesLeavesStaggeredStubs) {
          {0, 4000.0 - settings.ProjectingLength1 + 600, 4000.0 - settings.ProjectingLength1, 9000}},
         // Nearer the row's end than the longer stub: left out.
         {"near the end", {across(8000, -1000, 1000)}, 600, true, {0, 9000}},
+        // A lap of 2500 longer than both projecting lengths (1000, 2000) makes the stub 2500:
+        // a crossing 2200 from an end would stub the bar out 300 beyond it (2200 - 2500), so
+        // it is left out; 2812.5 from the start the stub ends 2812.5 - 2500 = 312.5 past the
+        // start, and the pieces overlap by the lap, 2812.5 - 312.5 = 2500.
+        {"a long lap near the end", {across(6800, -1000, 1000)}, 2500, true, {0, 9000}},
+        {"a long lap near the start",
+         {sys::PartitionEdge{sys::Point2d(2200, 1000), sys::Point2d(2200, -1000), sys::Point2d(0, -1)}},
+         2500,
+         true,
+         {0, 9000}},
+        {"a long lap past its stub from the start",
+         {sys::PartitionEdge{sys::Point2d(2812.5, 1000), sys::Point2d(2812.5, -1000), sys::Point2d(0, -1)}},
+         2500,
+         true,
+         {0, 2812.5, 312.5, 9000}},
     };
     for (const Case& c : cases) {
         std::vector<QiangBarVertex> out;
@@ -627,61 +642,83 @@ TEST(CornerJoints, ABarWithAnArcLegKeepsItsArcWhenReversedAndIsNotSplitNextToIt)
 // The L of 3000 + 3000 (200 thick, two rows of C12, corner mode) with the first leg lower
 // than the second: the first leg's outside bar carries level 50 only, the second leg's piece
 // has 50 and 250. The bar at 50 runs on around the corner; 250 finds no bar to continue and
-// starts its own in the second leg, with the start type the bar that ran on brought along
-// (the free end at the wall's start, 10 d = 120 for C12) and the free end at (3000, 3000),
-// again 120. Its path runs from the second leg's row start to 50 short of that end,
-// (3085, 2950), like the bar that ran on.
+// starts its own in the second leg, with the start type the bar that ran on brought along.
+// Left open by the first leg, the bar at 50 brings the free end at the wall's start (10 d =
+// 120 for C12); a bar that brings no start type (its level has no pending entry) makes the
+// row's start no running on: it gets no start hook, and 250 still gets its bar, without one.
+// Both end at the free end at (3000, 3000), again 10 d = 120, and run from the second leg's
+// row start to 50 short of that end, (3085, 2950).
 TEST(RowPieceBars, LevelsNoBarRunsOnToStartTheirOwnBarsAfterACorner) {
-    WallHost host;
-    auto made = std::make_unique<CQiangGouJian>();
-    made->thickness = 200;
-    made->innerCover = made->outerCover = 15;
-    made->rowCount = 2;
-    for (int r = 0; r < 2; ++r)
-        made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
-    made->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
-    made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 0)), 0, 0);
-    made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 3000)), 0, 0);
-    made->RebuildSegments(false, false);
-    const CQiangGouJian& wall = *static_cast<CQiangGouJian*>(
-        host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
-    std::vector<WallEndInfo> starts(2), ends(2);
-    for (int i = 0; i < 2; ++i)
-        ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200, i,
-                            wall);
-    std::vector<WallRowTable> rows;
-    PrepareSegmentRows(wall, starts, ends, rows);
-    ASSERT_EQ(rows.size(), 2u);
-    int outside = -1;
-    for (int r = 0; r < 2; ++r)
-        if (rows[1].startType[static_cast<std::size_t>(r)] == kRowEndRunsOn) outside = r;
-    ASSERT_NE(outside, -1);
-    const auto o = static_cast<std::size_t>(outside);
-    ASSERT_EQ(rows[0].startType[o], kRowEndFree);
-    ASSERT_EQ(rows[1].endType[o], kRowEndFree);
-    sys::RebarSpacingSpec spec;
-    spec.Set(sys::GradeDiameter(3, 12), 200);
-    RowBarWork work;
-    work.pendingType[o][50] = work.pendingType[o][250] = -1;
-    WallRowTable first = rows[0], second = rows[1];
-    EXPECT_EQ(GenerateRowBars(0, outside, 0, {50}, false, false, spec, {starts[0], ends[0]}, first, wall, work), 1);
-    EXPECT_EQ(GenerateRowBars(1, outside, 0, {50, 250}, false, false, spec, {starts[1], ends[1]}, second, wall,
-                              work),
-              1);
-    ASSERT_EQ(work.segmentBars.size(), 2u);
-    ASSERT_EQ(work.segmentBars[0].size(), 1u);
-    EXPECT_EQ(work.segmentBars[0][0]->runs[0].levels, (std::vector<std::int32_t>{50}));
-    EXPECT_EQ(work.segmentBars[0][0]->runs[0].path.size(), 3u) << "around the corner";
-    ASSERT_EQ(work.segmentBars[1].size(), 1u) << "level 250 gets a bar of its own";
-    const CQiang_SPGangJin& own = *work.segmentBars[1][0];
-    EXPECT_EQ(own.runs[0].levels, (std::vector<std::int32_t>{250}));
-    ASSERT_EQ(own.runs[0].path.size(), 2u);
-    EXPECT_EQ(own.runs[0].path.front().point, rows[1].rows[o].cutStart.point);
-    EXPECT_EQ(own.runs[0].path.back().point, sys::Point2d(3085, 2950));
-    ASSERT_EQ(own.startBends.size(), 1u);
-    EXPECT_EQ(own.startBends[0].length, 120);
-    ASSERT_EQ(own.endBends.size(), 1u);
-    EXPECT_EQ(own.endBends[0].length, 120);
+    struct Case {
+        bool pending;
+        std::size_t startHooks;
+    } cases[] = {{true, 1}, {false, 0}};
+    for (const Case& c : cases) {
+        WallHost host;
+        auto made = std::make_unique<CQiangGouJian>();
+        made->thickness = 200;
+        made->innerCover = made->outerCover = 15;
+        made->rowCount = 2;
+        for (int r = 0; r < 2; ++r)
+            made->rows[static_cast<std::size_t>(r)].horizontal =
+                sys::RebarAltSpacingSpec::FromText(L"C12@200");
+        made->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+        made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 0)), 0, 0);
+        made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 3000)), 0, 0);
+        made->RebuildSegments(false, false);
+        const CQiangGouJian& wall = *static_cast<CQiangGouJian*>(
+            host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
+        std::vector<WallEndInfo> starts(2), ends(2);
+        for (int i = 0; i < 2; ++i)
+            ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200,
+                                i, wall);
+        std::vector<WallRowTable> rows;
+        PrepareSegmentRows(wall, starts, ends, rows);
+        ASSERT_EQ(rows.size(), 2u);
+        int outside = -1;
+        for (int r = 0; r < 2; ++r)
+            if (rows[1].startType[static_cast<std::size_t>(r)] == kRowEndRunsOn) outside = r;
+        ASSERT_NE(outside, -1);
+        const auto o = static_cast<std::size_t>(outside);
+        ASSERT_EQ(rows[0].startType[o], kRowEndFree);
+        ASSERT_EQ(rows[1].endType[o], kRowEndFree);
+        sys::RebarSpacingSpec spec;
+        spec.Set(sys::GradeDiameter(3, 12), 200);
+        RowBarWork work;
+        work.pendingType[o][50] = work.pendingType[o][250] = -1;
+        WallRowTable first = rows[0], second = rows[1];
+        EXPECT_EQ(
+            GenerateRowBars(0, outside, 0, {50}, false, false, spec, {starts[0], ends[0]}, first, wall, work),
+            1);
+        if (!c.pending) {
+            work.pendingType[o].erase(50);
+            work.pendingEnd[o].erase(50);
+        }
+        EXPECT_EQ(GenerateRowBars(1, outside, 0, {50, 250}, false, false, spec, {starts[1], ends[1]}, second,
+                                  wall, work),
+                  1);
+        ASSERT_EQ(work.segmentBars.size(), 2u);
+        ASSERT_EQ(work.segmentBars[0].size(), 1u);
+        const CQiang_SPGangJin& ranOn = *work.segmentBars[0][0];
+        EXPECT_EQ(ranOn.runs[0].levels, (std::vector<std::int32_t>{50}));
+        EXPECT_EQ(ranOn.runs[0].path.size(), 3u) << "around the corner";
+        EXPECT_EQ(ranOn.startBends.size(), c.startHooks) << c.pending;
+        ASSERT_EQ(work.segmentBars[1].size(), 1u) << "level 250 gets a bar of its own: " << c.pending;
+        const CQiang_SPGangJin& own = *work.segmentBars[1][0];
+        EXPECT_EQ(own.runs[0].levels, (std::vector<std::int32_t>{250}));
+        ASSERT_EQ(own.runs[0].path.size(), 2u);
+        EXPECT_EQ(own.runs[0].path.front().point, rows[1].rows[o].cutStart.point);
+        EXPECT_EQ(own.runs[0].path.back().point, sys::Point2d(3085, 2950));
+        ASSERT_EQ(own.startBends.size(), c.startHooks) << c.pending;
+        if (c.startHooks == 1) {
+            EXPECT_EQ(ranOn.startBends[0].length, 120);
+            EXPECT_EQ(own.startBends[0].length, 120);
+        }
+        ASSERT_EQ(own.endBends.size(), 1u);
+        EXPECT_EQ(own.endBends[0].length, 120);
+        ASSERT_EQ(ranOn.endBends.size(), 1u);
+        EXPECT_EQ(ranOn.endBends[0].length, 120);
+    }
 }
 
 TEST(RowPieceBars, APieceOf52MillimetresOrLessGetsNoBar) {
@@ -751,6 +788,98 @@ TEST(RowPieceBars, AnArcRowsBarRunsFromItsCutsAlongTheRowArc) {
     shortArc.lineStart = sys::PolyVertex(sys::Point2d(0, 0), 0.5f);
     shortArc.lineEnd = sys::PolyVertex(sys::Point2d(40, 0), 0.0f);
     EXPECT_EQ(CreateRowBar(7, shortArc, spec, {100}, false).size(), 1u);
+}
+
+// A row cut by an opening into two pieces of 3000, (0, 0) -> (3000, 0) and (3000, 0) ->
+// (6000, 0), joined by couplers (no lap): the second piece's bar continues the first as one bar
+// of 6000 with the junction joint at 3000 - 0 = 3000, kind -2; a second piece whose first gave
+// no bar (too short) keeps its own bar rather than losing it.
+TEST(RowPieceBars, ALaterPieceOfARowContinuesTheBarBeforeItOrKeepsItsOwn) {
+    const bool cornerMode = ModuleWallSettings().CornerMode;
+    ModuleWallSettings().CornerMode = false;
+    struct Case {
+        bool firstPiece;
+        std::size_t bars;
+        std::vector<QiangBarJoint> joints;
+    } cases[] = {{true, 1, {{0, 3000, 0, -2}}}, {false, 1, {}}};
+    for (const Case& c : cases) {
+        WallHost host;
+        host.document.jointCode = 1; // 套筒
+        const CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+        sys::RebarSpacingSpec spec;
+        spec.Set(sys::GradeDiameter(3, 10), 200);
+        RowBarWork work;
+        if (c.firstPiece) {
+            WallRowTable first(300, 2, 1, wall.Handle());
+            first.rows[0].cutStart = sys::PolyVertex(sys::Point2d(0, 0), 0.0f);
+            first.rows[0].cutEnd = sys::PolyVertex(sys::Point2d(3000, 0), 0.0f);
+            first.startType[0] = kRowEndFree;
+            first.endType[0] = kRowEndCut;
+            EXPECT_EQ(GenerateRowBars(0, 0, 0, {100}, false, false, spec, WallEndPair{}, first, wall, work),
+                      2);
+        }
+        WallRowTable second(300, 2, 1, wall.Handle());
+        second.rows[0].cutStart = sys::PolyVertex(sys::Point2d(3000, 0), 0.0f);
+        second.rows[0].cutEnd = sys::PolyVertex(sys::Point2d(6000, 0), 0.0f);
+        second.startType[0] = kRowEndCut;
+        second.endType[0] = kRowEndFree;
+        EXPECT_EQ(GenerateRowBars(0, 0, 2, {100}, false, false, spec, WallEndPair{}, second, wall, work), 2);
+        ASSERT_EQ(work.segmentBars.size(), 1u);
+        ASSERT_EQ(work.segmentBars[0].size(), c.bars) << c.firstPiece;
+        const CQiang_SPGangJin& bar = *work.segmentBars[0][0];
+        const QiangBarPath& path = bar.runs[0].path;
+        ASSERT_EQ(path.size(), 2u);
+        EXPECT_EQ(path.front().point, sys::Point2d(c.firstPiece ? 0 : 3000, 0));
+        EXPECT_EQ(path.back().point, sys::Point2d(6000, 0));
+        EXPECT_EQ(bar.joints, c.joints) << c.firstPiece;
+        EXPECT_EQ(bar.startBends.size(), c.firstPiece ? 1u : 0u) << "the free start's hook";
+        EXPECT_EQ(bar.endBends.size(), 1u) << "the free end's hook, taken over";
+    }
+    ModuleWallSettings().CornerMode = cornerMode;
+}
+
+// An outer-corner end (type 5) of an arc row stands 25 further out than the cut, along the
+// row's straight leg from the arc's end to the cut: the leg (5085, 0) -> (5085, -275) before the
+// arc ends at (5085, -300), the leg (0, 5085) -> (-275, 5085) after it at (-300, 5085). Taken
+// along the piece's chord instead, the end would leave the leg.
+TEST(RowPieceBars, AnArcRowsOuterCornerEndStandsFurtherOutAlongItsLeg) {
+    const bool cornerMode = ModuleWallSettings().CornerMode;
+    ModuleWallSettings().CornerMode = false;
+    const sys::Point2d p(5085, 0);
+    const sys::Point2d q(0, 5085);
+    struct Case {
+        std::int32_t startType, endType;
+        sys::Point2d first, last;
+    } cases[] = {
+        {kRowEndOuterCorner, kRowEndFree, {5085, -300}, {-275, 5085}},
+        {kRowEndFree, kRowEndOuterCorner, {5085, -275}, {-300, 5085}},
+        {kRowEndOuterCorner, kRowEndOuterCorner, {5085, -300}, {-300, 5085}},
+    };
+    for (const Case& c : cases) {
+        WallHost host;
+        const CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+        sys::RebarSpacingSpec spec;
+        spec.Set(sys::GradeDiameter(3, 10), 200);
+        WallRowTable rows(300, 2, 1, wall.Handle());
+        WallRowLine& line = rows.rows[0];
+        line.cutStart = sys::PolyVertex(sys::Point2d(5085, -275), 0.0f);
+        line.cutEnd = sys::PolyVertex(sys::Point2d(-275, 5085), 0.0f);
+        line.lineStart = sys::PolyVertex(p, 0.4f);
+        line.lineEnd = sys::PolyVertex(q, 0.0f);
+        rows.startType[0] = c.startType;
+        rows.endType[0] = c.endType;
+        RowBarWork work;
+        EXPECT_EQ(GenerateRowBars(0, 0, 0, {100}, false, false, spec, WallEndPair{}, rows, wall, work), 2);
+        ASSERT_EQ(work.segmentBars.size(), 1u);
+        ASSERT_EQ(work.segmentBars[0].size(), 1u);
+        const QiangBarPath& path = work.segmentBars[0][0]->runs[0].path;
+        ASSERT_EQ(path.size(), 4u);
+        EXPECT_NEAR(path.front().point.x, c.first.x, 1e-9);
+        EXPECT_NEAR(path.front().point.y, c.first.y, 1e-9);
+        EXPECT_NEAR(path.back().point.x, c.last.x, 1e-9);
+        EXPECT_NEAR(path.back().point.y, c.last.y, 1e-9);
+    }
+    ModuleWallSettings().CornerMode = cornerMode;
 }
 
 // A coupler at the end of a bar with an end hook turns into a reverse coupler (正反套) only when

@@ -237,6 +237,34 @@ TEST(HorizontalBarSketch, BentBarsByTheirLegsOrByCoordinates) {
     EXPECT_FLOAT_EQ(sketch.records[3].y, 12.0f);
 }
 
+// A square U without joints takes each end's style from the corner there and the one bend of
+// that end that turns: a left turn gives 12 for 90 and 8 for another angle, 2 with no turning
+// bend or with two; a leg of angle 0 turns nothing, a bend of length 0 is no bend.
+TEST(HorizontalBarSketch, AUsEndStylesComeFromItsOneTurningBend) {
+    HorizontalBarShapeFixture f;
+    struct Case {
+        const char* name;
+        std::vector<QiangBarBend> bends;
+        int start;
+    } cases[] = {
+        {"none", {}, 2},
+        {"a hook of 90", {{90, 150}}, 12},
+        {"a hook of -90", {{-90, 150}}, 8},
+        {"two hooks", {{90, 150}, {90, 150}}, 2},
+        {"a straight leg, then a hook of 90", {{0, 100}, {90, 150}}, 12},
+        {"a hook of 90 without length", {{90, 0}}, 2},
+    };
+    for (const Case& c : cases) {
+        CQiang_SPGangJin u = f.Bar({{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
+        u.startBends = c.bends;
+        Sketch sketch;
+        u.DescribeShape(&sketch, 200, 60);
+        ASSERT_EQ(sketch.polylines, 1) << c.name;
+        EXPECT_EQ(sketch.start, c.start) << c.name;
+        EXPECT_EQ(sketch.end, 2) << c.name;
+    }
+}
+
 // Partition 1 west of x = 4500, partition 2 east of it; an edge by its middle.
 struct HalfPlanes final : sys::PartitionObj {
     std::int32_t selected = 1;

@@ -1,5 +1,6 @@
 #include "plugins/durvane/forms/erci_bar_commands.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <regex>
 
 #include "platform/windows.h"
+#include "plugins/durvane/common/count_notation_parsers.h"
 #include "plugins/durvane/forms/form_erci_qqg.h"
 #include "plugins/durvane/secondarywall/erci_ggq_quick.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
@@ -284,10 +286,15 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
         v.barRowSpec = sys::RebarSpacingSpec();
         v.barRowSpec.AssignText(typed.c_str());
         if (!v.barRowSpec.IsValid()) {
+            // The count before the first grade letter, the bar from it on: "C12" stays in
+            // spacing mode with no spacing, "3xC14" is three C14.
             v.barRowSpec = sys::RebarSpacingSpec();
-            const sys::RebarCountSpec counted = sys::RebarCountSpec::FromText(typed.c_str());
-            const sys::GradeDiameter spec = counted.Spec();
-            v.barRowCount = counted.count;
+            std::wstring text = typed;
+            int count = 0;
+            sys::GradeDiameter spec;
+            ParseCountAndGradeDiameter(text, count, spec);
+            // A count below 0 would lay no bars yet draw one: spacing mode, as for 0.
+            v.barRowCount = std::max(count, 0);
             if (spec.IsValid()) v.barRowSpec.SetSpec(spec.grade, spec.Diameter());
         }
     }
@@ -374,18 +381,24 @@ void CmdPlaceCornerBar(sys::QuickDraw* quick) {
         // "a,b" here is the two legs, not a point.
         static const std::wregex legs(L"(\\d+)[+,](\\d+)");
         std::wsmatch m;
-        const sys::RebarCountSpec counted = sys::RebarCountSpec::FromText(typed.c_str());
-        if (counted.IsValid()) {
-            v.cornerBarCount = counted.count;
-            const sys::GradeDiameter spec = counted.Spec();
+        if (sys::RebarCountSpec::FromText(typed.c_str()).IsValid()) {
+            std::wstring text = typed;
+            int count = v.cornerBarCount;
+            sys::GradeDiameter spec;
+            ParseCountAndGradeDiameter(text, count, spec);
+            // A corner bar of no bars is none: the count before the letter is taken above 0.
+            if (count > 0) v.cornerBarCount = count;
             if (spec.IsValid()) v.cornerBarSpec.SetSpec(spec.grade, spec.Diameter());
-        } else if (typed.size() == 1 && IsArrow(typed[0])) {
+        } else if (typed.size() != 1) {
+            if (std::regex_search(typed, m, legs)) {
+                jig.legA = HeldNumber(m[1].str());
+                jig.legB = HeldNumber(m[2].str());
+            } else if (const std::int32_t n = sys::ReadImeLeadingInt32(typed); n != 0) {
+                jig.legA = jig.legB = n / 2;
+            }
+        } else if (IsArrow(typed[0])) {
+            // One character is an arrow key or nothing, never a length.
             jig.turn = -jig.turn;
-        } else if (std::regex_search(typed, m, legs)) {
-            jig.legA = HeldNumber(m[1].str());
-            jig.legB = HeldNumber(m[2].str());
-        } else if (const std::int32_t n = sys::ReadImeLeadingInt32(typed); n != 0) {
-            jig.legA = jig.legB = n / 2;
         }
     }
     jig.start = at;

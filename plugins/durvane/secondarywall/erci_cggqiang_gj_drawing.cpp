@@ -196,22 +196,24 @@ void ErCiCGGQiangGj::DrawSolid(sys::WorldDraw* draw) const {
     std::vector<sys::Point3d> f, g;
     if (ArcRings(f, g)) {
         const std::size_t c = f.size() / 2;
+        // A face of one facet is its first and its last: it opens and closes its group at once.
+        const auto group = [](bool first, bool last) {
+            return (first ? kFaceGroupFirst : 0) | (last ? kFaceGroupLast : 0);
+        };
         for (std::size_t i = 0; i + 1 < c; ++i) {
-            const std::uint64_t flags = i == 0 ? kFaceGroupFirst : i + 2 == c ? kFaceGroupLast : 0;
+            const std::uint64_t flags = group(i == 0, i + 2 == c);
             const sys::Point3d bottom[4] = {f[2 * c - i - 1], f[2 * c - i - 2], f[i + 1], f[i]};
             face(bottom, 4, flags, NormalOf(bottom));
         }
         for (std::size_t i = 0; i + 1 < c; ++i) {
-            const std::uint64_t flags = i == 0 ? kFaceGroupFirst : i + 2 == c ? kFaceGroupLast : 0;
+            const std::uint64_t flags = group(i == 0, i + 2 == c);
             const sys::Point3d top[4] = {g[i], g[i + 1], g[2 * c - i - 2], g[2 * c - i - 1]};
             face(top, 4, flags, NormalOf(top));
         }
         for (std::size_t i = 0; i < 2 * c; ++i) {
             const std::size_t t = (i + 1) % (2 * c);
-            std::uint64_t flags = 0;
-            if (i == 0 || t == c + 1) flags = kFaceGroupFirst;
-            else if (t == c - 1 || t == 2 * c - 1) flags = kFaceGroupLast;
-            else if (t == 0) flags = kFaceLast;
+            std::uint64_t flags = group(i == 0 || t == c + 1, t == c - 1 || t == 2 * c - 1);
+            if (t == 0) flags |= kFaceLast;
             const sys::Point3d side[4] = {f[i], f[t], g[t], g[i]};
             face(side, 4, flags + concrete, NormalOf(side));
         }

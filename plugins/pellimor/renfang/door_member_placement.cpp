@@ -120,12 +120,9 @@ int PlaceRenFangMember(bool byName, const RenFangDaYang* detail, const RenFangDe
         std::unique_ptr<CRenFangGouJian> member = MemberFrom(*detail);
         CMKDaYang_Jig jig(member.get(), detail->kind != RenFangDaYang::kSillKind);
         sys::PromptPointResult answer;
-        // At the start a key ends the placement; a typed text that is no point is asked again.
-        int result = 0;
-        do {
-            editor->GetPoint(answer, L"指定起点", &jig);
-            result = EvaluatePlacementPick(answer, jig);
-        } while (result == 2 && answer.Status() == 2);
+        // At the start a key, like a cancel or a typed text, ends the placement.
+        editor->GetPoint(answer, L"指定起点", &jig);
+        int result = EvaluatePlacementPick(answer, jig);
         if (result != 1) return placed;
         if (sys::Application* app = GetHostApplication()) app->ShowPrompt(L"【左右键】左右镜像");
         do {

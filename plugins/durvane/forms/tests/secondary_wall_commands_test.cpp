@@ -188,6 +188,28 @@ TEST_F(SecondaryWallCommands, TypedNotationsSwitchBetweenCountAndSpacingMode) {
     EXPECT_EQ(BarCommandValues().barRowSpec.Spacing(), 150) << "the notation lasts for the next run";
 }
 
+// A notation typed at "指定钢筋起点" that is no spacing notation is split at its first grade
+// letter: the count before it (0 when there is none), the bar from it on, the spacing left 0.
+TEST_F(SecondaryWallCommands, ATypedBarWithoutSpacingIsSplitAtItsGradeLetter) {
+    struct Case {
+        const wchar_t* typed;
+        int count, diameter, spacing;
+    };
+    const Case cases[] = {
+        {L"C10@150", 0, 10, 150}, {L"4C12", 4, 12, 0}, {L"C12", 0, 12, 0},
+        {L"3xC14", 3, 14, 0},     {L"0,500", 0, 0, 0}, {L"-3C12", 0, 12, 0},
+    };
+    for (const Case& c : cases) {
+        BarCommandValues() = ErciBarCommandValues();
+        prompts.script = {Text(c.typed)}; // then cancelled
+        CmdPlaceBarRow(&form->canvas);
+        const ErciBarCommandValues& v = BarCommandValues();
+        EXPECT_EQ(v.barRowCount, c.count) << c.typed;
+        EXPECT_EQ(v.barRowSpec.Spec().DiameterInt(), c.diameter) << c.typed;
+        EXPECT_EQ(v.barRowSpec.Spacing(), c.spacing) << c.typed;
+    }
+}
+
 TEST_F(SecondaryWallCommands, TypedEndsAndShortRows) {
     // 100,900 towards the cursor on the right: from 100 behind the pick to 900 ahead of it.
     BarCommandValues().barRowCount = 2;
@@ -289,6 +311,32 @@ TEST_F(SecondaryWallCommands, CornerBarsTakeTheirLegsAndDiagonalFromTypedTexts) 
     ASSERT_EQ(Rows().size(), 5u);
     Rows()[4]->row.EndPoints(a, b);
     EXPECT_NEAR(a.Subtract(b).Length(), 1400 * 0.707 * std::sqrt(2.0), 0.5) << "legs 1000 and 400";
+}
+
+// At "指定钢筋中点" a text of one character is an arrow key or nothing: a single digit is no
+// length of the legs. A count notation is split at its grade letter.
+TEST_F(SecondaryWallCommands, ACornerBarsOneCharacterTextIsOnlyAnArrow) {
+    struct Case {
+        std::wstring typed;
+        double length; // of the bar, legs 250 + 250 unless the text gives others
+        int count, diameter;
+    };
+    const Case cases[] = {
+        {L"6", 500, 2, 8},  {L"x", 500, 2, 8},    {L"60", 60, 2, 8},
+        {L"3C12", 500, 3, 12}, {L"300+200", 500, 2, 8}, {L"200,100", 300, 2, 8},
+    };
+    for (const Case& c : cases) {
+        BarCommandValues() = ErciBarCommandValues();
+        prompts.script = {Text(c.typed), Point(1000, 1000)};
+        CmdPlaceCornerBar(&form->canvas);
+        ASSERT_FALSE(Rows().empty());
+        sys::Point2d a, b;
+        Rows().back()->row.EndPoints(a, b);
+        // Each leg runs along (0.707, 0.707): the bar is 0.707 x sqrt 2 of the legs' sum.
+        EXPECT_NEAR(a.Subtract(b).Length(), c.length * 0.707 * std::sqrt(2.0), 0.5) << c.typed;
+        EXPECT_EQ(Rows().back()->row.count, c.count) << c.typed;
+        EXPECT_EQ(Rows().back()->row.spacing.Spec().DiameterInt(), c.diameter) << c.typed;
+    }
 }
 
 TEST_F(SecondaryWallCommands, EndHooksBendsAndExtensionsGoToTheNearerEnd) {

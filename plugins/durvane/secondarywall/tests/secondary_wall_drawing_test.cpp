@@ -102,6 +102,25 @@ TEST(SecondaryWallSolid, AnArcWallsFacetsAreGroupedIntoFaces) {
         for (const sys::Point3d& p : face.points) EXPECT_TRUE(p.z == 0 || p.z == 3000) << p.z << " " << top;
 }
 
+// A wall bulging so little that each of its faces is one facet (bulge 0.02 over 3000: an arc of
+// 0.08 rad, radius about 37500, one step of about 3000 under the 3750 a step may run): that
+// facet is the first and the last of its face, so it opens and closes its group at once (4 + 8),
+// and no face is left in a group that nothing closes.
+TEST(SecondaryWallSolid, ANearlyStraightArcWallsOneFacetFacesOpenAndCloseTheirGroups) {
+    WallHost host;
+    ErCiCGGQiangGj wall;
+    Place(wall, {0, 0}, {3000, 0}, 0.02f);
+    FaceSink sink;
+    sink.mode = 1;
+    wall.WorldDraw(&sink, 0);
+    // The bottom, the top, then the sides: the near face, its radial end, the far face, the
+    // closing end; concrete adds 1 to every side.
+    const std::vector<std::uint64_t> expected = {12, 12, 13, 1, 13, 129};
+    std::vector<std::uint64_t> flags;
+    for (const FaceSink::Face& face : sink.faces) flags.push_back(face.flags);
+    EXPECT_EQ(flags, expected);
+}
+
 // The export's options record: a leading word, then the flag word (0x80 outlines, 0x100 or
 // 0x200 names). Its pen and CAD layer are the wall base's, which the column-wall's export test
 // checks.

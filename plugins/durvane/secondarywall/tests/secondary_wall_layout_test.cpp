@@ -66,6 +66,43 @@ TEST(SecondaryWallLayout, PositionsAcrossTheRangeWithTheRemainderRule) {
     }
 }
 
+// The bars and ties of one wall as the rebar list counts them: 3000 long, 3000 high (the
+// storey), 200 thick, with wall covers of 20 and a door 900 wide and 2100 high from x = 1000.
+TEST(SecondaryWallLayout, AWallsBarsAndTiesCountAsWorkedByHand) {
+    WallHost host;
+    ErCiCGGQiangGj wall;
+    Straight(wall, 3000);
+    wall.path[0].openings = {{1000, 1900, 2100, 0}};
+    std::uint16_t multiplier = 0;
+
+    // Horizontal C8@200 over the height, the first and the last 50 in from the bottom and the
+    // top: 50, 250, ..., 2850 is 15 bars; the 100 left to 2950 is 0.5 of a spacing, above the
+    // 0.495 of the default rounding, so a 16th at 2950; 16 on each face, 32, each 3000 long.
+    ErCiXYJ rows = Horizontal(wall, L"C8@200", 0, 3000);
+    rows.alongEnd = 3000;
+    EXPECT_EQ(rows.GetCount(&multiplier, 0), 32);
+    EXPECT_EQ(rows.BarLength(), 3000);
+
+    // Vertical C10@250 over the length (across runs to -x): 50, 300, ..., 2800 is 12 bars; the
+    // 150 left to 2950 is 0.6 of a spacing, so a 13th at 2950; 26 on both faces, 3000 long.
+    ErCiXYJ columns = Horizontal(wall, L"C10@250", 0, -3000);
+    columns.direction = sys::Point2d(0, 1);
+    columns.alongEnd = 3000;
+    std::vector<std::int32_t> positions;
+    columns.Positions(positions);
+    ASSERT_EQ(positions.size(), 13u);
+    EXPECT_EQ(positions.back(), -2950);
+    EXPECT_EQ(columns.GetCount(&multiplier, 0), 26);
+    EXPECT_EQ(columns.BarLength(), 3000);
+
+    // Ties C6@400x400矩 at 50, 450, ..., 2850 both ways (below 3000 - 40): 8 x 8 = 64; the door
+    // holds the columns 1250 and 1650 of the rows 50 to 2050: 2 x 6 = 12 left out, 52 kept.
+    // Each crosses the wall between the covers with 10 of hook at each face: 200 - 20 - 20 + 20.
+    wall.ties.tie = sys::RebarTieSpec::FromText(L"C6@400x400矩");
+    EXPECT_EQ(wall.ties.GetCount(&multiplier, 0), 52);
+    EXPECT_EQ(wall.ties.TieLength(), 180);
+}
+
 TEST(SecondaryWallLayout, ANotationWithoutSpacingLaysOutNothingAndEnds) {
     WallHost host;
     ErCiCGGQiangGj wall;

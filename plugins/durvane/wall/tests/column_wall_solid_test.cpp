@@ -163,6 +163,60 @@ TEST_F(SolidTest, ASquareWithNoRoofIsATopFourSidesAndABottom) {
     }
 }
 
+// The formwork the collection reads off the solid: the faces drawn with bit 0 of their flags,
+// summed in m². A column-wall takes formwork on its sides only (contact area = the section's
+// perimeter x its height from its bottom to its top, nothing for the top and the bottom), and
+// none when it is not concrete.
+double FormworkArea(const FaceSink& sink) {
+    double area = 0;
+    for (const FaceSink::Face& face : sink.faces) {
+        if ((face.flags & 1) == 0) continue;
+        sys::Point3d sum;
+        for (std::size_t i = 0; i < face.points.size(); ++i)
+            sum = sum.Add(face.points[i].Cross(face.points[(i + 1) % face.points.size()]));
+        area += sum.Length() * 0.5e-6;
+    }
+    return area;
+}
+
+TEST_F(SolidTest, TheSidesCarryThePerimeterTimesTheHeightOfFormwork) {
+    struct Case {
+        const char* what;
+        std::vector<sys::PolyVertex> outline;
+        const wchar_t* material;
+        std::int32_t bottom, top;
+        bool roofed;
+        double formwork; // m², worked by hand
+    };
+    const Case cases[] = {
+        // 4 x 0.4 x 3.0 = 4.80
+        {"400 x 400", Square(0, 0, 400), L"混凝土", 0, 0, false, 4.80},
+        {"brick", Square(0, 0, 400), L"红砖", 0, 0, false, 0.0},
+        // (0.6 + 0.3) x 2 x 3.0 = 5.40
+        {"600 x 300", testing::Rectangle(0, 0, 600, 300), L"混凝土", 0, 0, false, 5.40},
+        // from -0.2 to 3.15: 4 x 0.4 x 3.35 = 5.36
+        {"offsets", Square(0, 0, 400), L"混凝土", -200, 150, false, 5.36},
+        // The roof over x <= 200 rises 0.5 per mm from 3200 at x = 0, the top 1 below it, the
+        // rest on its plane: the side at x = 0 stands 3.199 high, the one at x = 400 3.399,
+        // the two along x are trapezoids of 3.299 on average.
+        // 0.4 x 3.199 + 0.4 x 3.399 + 2 x 0.4 x 3.299 = 1.2796 + 1.3596 + 2.6392 = 5.2784
+        {"under a roof", Square(0, 0, 400), L"混凝土", 0, 0, true, 5.2784},
+    };
+    for (const Case& c : cases) {
+        SlopedRoof* roof = c.roofed ? &Roof(testing::Rectangle(-1000, -1000, 200, 2000), 3200, 0.5) : nullptr;
+        CGGQiangGj& wall = Place(c.outline);
+        wall.material = c.material;
+        wall.bottomOffset = c.bottom;
+        wall.topOffset = c.top;
+        FaceSink sink;
+        sink.mode = 1;
+        wall.WorldDraw(&sink, 0);
+        EXPECT_NEAR(FormworkArea(sink), c.formwork, 1e-6) << c.what;
+        wall.SetErased();
+        if (roof != nullptr) roof->SetErased();
+    }
+}
+
 TEST_F(SolidTest, OffsetsMoveTheBottomAndTheTop) {
     CGGQiangGj& wall = Place(Square(0, 0, 400));
     wall.bottomOffset = -200;

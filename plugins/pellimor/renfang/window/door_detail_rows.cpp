@@ -6,6 +6,7 @@
 
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/renfang/ren_fang_da_yang.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
 namespace {
@@ -62,7 +63,8 @@ bool DoorDetailRows::Apply(RenFangDaYang& detail, DaYang_Quick& canvas) {
         canvas.stirrupSpec = detail.stirrupSpec;
     }
     detail.diagonalSpec.AssignText(diagonals.value.c_str());
-    detail.diagonalLength = static_cast<std::int32_t>(std::wcstol(diagonalLength.value.c_str(), nullptr, 10));
+    // The whole number at the start, held at the ends of what the length holds.
+    detail.diagonalLength = sys::ReadTypedLeadingInt32(diagonalLength.value.c_str());
     if (name.value == detail.name) return false;
     detail.name = name.value;
     return true;

@@ -20,8 +20,8 @@ public:
     // The grid emptied.
     void Clear();
     // The rows' texts into the detail: a stirrup notation that differs (ignoring case) also
-    // becomes the view's notation for new stirrups; the diagonals; the length (its row takes
-    // only a number of 0 to 2147483647 mm). True when the name changed.
+    // becomes the view's notation for new stirrups; the diagonals; the length (the whole
+    // number at the start of its text, 0 for none). True when the name changed.
     bool Apply(RenFangDaYang& detail, DaYang_Quick& canvas);
     // Every row fires handler when it accepted a value.
     void SetChangeHandler(const ui::EventHandler& handler);

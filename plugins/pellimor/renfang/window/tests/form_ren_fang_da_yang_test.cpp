@@ -288,11 +288,13 @@ TEST_F(RenFangLibraryWindow, TheRowsShowTheChosenDetailAndTheirEditsReachItAtOnc
     EXPECT_TRUE(form.rows.diagonals.SetValue(L"4C20"));
     EXPECT_EQ(DetailAt(List(), 1).diagonalSpec.count, 4);
     // The length row takes any text; the detail reads the whole number at its start, no number
-    // giving 0.
+    // giving 0, and one past what the length holds held at its end rather than wrapped.
     const struct {
         const wchar_t* typed;
         std::int32_t length;
-    } lengths[] = {{L"abc", 0}, {L"-50", -50}, {L"1250.5", 1250}, {L"1300mm", 1300}, {L"1100", 1100}};
+    } lengths[] = {{L"abc", 0},           {L"-50", -50},          {L"1250.5", 1250},
+                   {L"99999999999", 2147483647}, {L"-99999999999", -2147483647 - 1},
+                   {L"1300mm", 1300},     {L"1100", 1100}};
     for (const auto& c : lengths) {
         EXPECT_TRUE(form.rows.diagonalLength.SetValue(c.typed)) << ::testing::PrintToString(c.typed);
         EXPECT_EQ(form.rows.diagonalLength.value, c.typed);

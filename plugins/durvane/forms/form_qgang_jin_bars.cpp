@@ -119,7 +119,7 @@ void Form_QGangJin::SplitWallBars() {
                     else if (WrapsAtEnd(bar->startBends)) found = 0;
                 } else if (Holds(outline, b)) {
                     found = static_cast<int>(l);
-                } else if (parallel && EdgeTouchesOutline(outline, run.path[0].point, run.path[1].point)) {
+                } else if (parallel && EdgeTouchesOutline(outline, run.path[0].ToPolyVertex(), run.path[1].point)) {
                     found = static_cast<int>(l);
                 }
             }

@@ -1,5 +1,6 @@
 #include "plugins/durvane/writeback/vertical_write_back.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -18,14 +19,22 @@ struct VerticalTraits {
         const QiangBarPoint& p = b.points[i];
         return p.top.z + (b.IsDowel() ? 0 : storey) - p.bottom.z;
     }
+    // The part of the bar above that continues record i without a joint: one bar with this one.
+    double ContinuedPart(const CQiang_LiJin& b, std::size_t i) const {
+        int j = 0;
+        const CQiang_LiJin* above = b.ContinuingBarAbove(static_cast<int>(i), j);
+        if (above == nullptr || j < 0 || static_cast<std::size_t>(j) >= above->points.size()) return 0.0;
+        return above->TopElevation(j) - above->points[static_cast<std::size_t>(j)].bottom.z;
+    }
     std::int32_t Rounded(const CQiang_LiJin& b, std::size_t i) const {
-        return static_cast<std::int32_t>(RecordLength(b, i) + 0.5);
+        const double own = std::trunc(RecordLength(b, i) + 0.5);
+        return static_cast<std::int32_t>(std::clamp(own + std::trunc(ContinuedPart(b, i)), -2147483648.0, 2147483647.0));
     }
     bool CanMerge(const CQiang_LiJin& into, const CQiang_LiJin& other) const { return into.CanMergeWith(&other) == 1; }
     void Absorb(CQiang_LiJin& into, CQiang_LiJin& other) const { into.AppendPointsOf(other); }
     bool Candidate(const CQiang_LiJin& b) const { return !b.points.empty(); }
     int GroupKey(const CQiang_LiJin& b) const { return static_cast<int>(b.points.size()); }
-    double Length(const CQiang_LiJin& b) const { return RecordLength(b, 0); }
+    double Length(const CQiang_LiJin& b) const { return RecordLength(b, 0) + ContinuedPart(b, 0); }
     bool Similar(const CQiang_LiJin& a, const CQiang_LiJin& b) const {
         return a.spec.grade == b.spec.grade && a.spec.diameter == b.spec.diameter &&
                a.jointKind == b.jointKind && a.jointLength == b.jointLength && a.topLeg == b.topLeg &&

@@ -86,10 +86,12 @@ protected:
         return id;
     }
 
-    std::uint64_t AddHorizontal(const sys::Point2d& a, const sys::Point2d& b, std::vector<std::int32_t> levels) {
+    std::uint64_t AddHorizontal(const sys::Point2d& a, const sys::Point2d& b, std::vector<std::int32_t> levels,
+                                float bulge = 0.0f) {
         auto bar = std::make_unique<CQiang_SPGangJin>(wallId, 200);
         bar->spec = sys::RebarSpacingSpec::FromText(L"C12@200");
         QiangBarPath path{QiangBarVertex(a.x, a.y, 0), QiangBarVertex(b.x, b.y, 0)};
+        path[0].bulge = bulge;
         bar->runs.emplace_back(path, std::move(levels), kRunSame);
         const std::uint64_t id = host.database.Put(std::move(bar), WallHost::kFloor);
         HorizontalBarEntry entry;
@@ -161,6 +163,36 @@ TEST_F(WallRebarEditor, VerticalBarsGoByTheSegmentsPiecesNotByItsBand) {
         if (c.segment >= 0) want[static_cast<std::size_t>(c.segment)].push_back(c.at.x);
     EXPECT_EQ(xs[0], want[0]);
     EXPECT_EQ(xs[1], want[1]);
+}
+
+// A horizontal run whose reference point lies in no segment still goes to a segment it runs
+// along when its first edge touches that segment's band, and that edge is the arc it draws, not
+// its chord. Segment 0's band is y -100 .. 100 from x -100 to 3100; each run is one edge of
+// chord 2000 along x, its reference point a quarter along its arc, or the chord's middle.
+TEST_F(WallRebarEditor, AHorizontalRunGoesByItsFirstEdgeAsDrawnWhenItsReferencePointMissesTheWall) {
+    // The arc of bulge -0.35 over the chord (500, -400) .. (2500, -400): sweep 4·atan 0.35 = 77.16°,
+    // radius 1000 / sin 38.58° = 1603.6, centre (1500, -1653.6); its middle rises by the sag
+    // 1000 × 0.35 = 350 to y -50, inside the band, while the point a quarter along it, 19.29°
+    // past the start, lies at (970.3, -1653.6 + 1603.6 × sin 109.29° = -140.0), below the band.
+    struct Case {
+        sys::Point2d a, b;
+        float bulge;
+        int segment; // -1: the run is left out
+    };
+    const Case cases[] = {
+        {{500, -400}, {2500, -400}, -0.35f, 0}, // the arc rises into the band, the chord does not
+        {{500, -400}, {2500, -400}, 0.35f, -1}, // the arc bends away from the wall
+        {{500, -400}, {2500, -400}, 0.0f, -1},  // straight, 300 below the band
+        {{-1900, 0}, {100, 0}, 0.0f, 0},        // middle (-900, 0) off the wall, the edge across its end
+    };
+    for (const Case& c : cases) {
+        wall->horizontalBars.clear();
+        AddHorizontal(c.a, c.b, {100}, c.bulge);
+        Form_QGangJin form(wall);
+        ASSERT_EQ(form.horizontalBars.size(), 2u);
+        const int found = !form.horizontalBars[0].empty() ? 0 : !form.horizontalBars[1].empty() ? 1 : -1;
+        EXPECT_EQ(found, c.segment) << "bulge " << c.bulge << " from x " << c.a.x;
+    }
 }
 
 TEST_F(WallRebarEditor, TheElevationCollectsTheBarsOfTheShownSegmentAndRowOnly) {

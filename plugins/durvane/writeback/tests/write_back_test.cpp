@@ -2,6 +2,8 @@
 // objects: by a small stand-in bar for the list algorithm, then on real vertical bars.
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/writeback/graded_bar_merge.h"
 #include "plugins/durvane/writeback/vertical_write_back.h"
 
@@ -147,6 +149,51 @@ TEST(GradedMerge, VerticalBarsUnderASlopingTopBecomeOneGradedBar) {
     EXPECT_EQ(list[0]->points.size(), 4u);
     EXPECT_EQ(list[0]->name, L"△50,立筋@200");
     EXPECT_TRUE(IsFootBar(*list[0]));
+}
+
+
+// A bar that the bar above continues without a joint is one bar with it: its length, and so the
+// step its graded mark shows, counts the part above. Four bars of this storey 2900 long (top
+// level 2900 over a bottom at 0), each continued by a bar of the floor above 1000, 950, 900 and
+// 850 long: 3900, 3850, 3800 and 3750 in all, one length per record, 4 / 1 - 1 = 3 steps of
+// (3900 - 3750) / 3 = 50. Continued by lapped bars (kind 3) the bars end at their joints: all
+// 2900 long, no step to mark; with no bar above likewise.
+TEST(GradedMerge, ABarContinuedAboveWithoutAJointCountsThatBarsPart) {
+    testing::WallHost host;
+    constexpr std::uint64_t kAbove = 101;
+    host.database.AddFloor(kAbove, 3000).bottomElevation = 3000;
+    const std::uint64_t upperWall = host.database.Put(std::make_unique<CQiangGouJian>(), kAbove);
+    struct Case {
+        bool linked;
+        std::uint8_t aboveJoint;
+        const wchar_t* mark;
+    };
+    const Case cases[] = {
+        {true, 0, L"△50,立筋@200"},
+        {true, 3, L"立筋@200"},
+        {false, 0, L"立筋@200"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::unique_ptr<CQiang_LiJin>> list;
+        for (int k = 0; k < 4; ++k) {
+            auto above = std::make_unique<CQiang_LiJin>();
+            above->spec = sys::GradeDiameter(3, 16);
+            above->jointKind = c.aboveJoint;
+            above->SetOwnerId(upperWall);
+            QiangBarPoint q;
+            q.bottom = sys::Point3d(k * 200.0, 0, 0);
+            // Stored from the top of its storey: 1000 - 50k above its bottom.
+            q.top = sys::Point3d(k * 200.0, 0, 1000.0 - 50 * k - 3000);
+            above->points.push_back(q);
+            const std::uint64_t aboveId = host.database.Put(std::move(above), kAbove);
+            list.push_back(Vertical(2900, k));
+            if (c.linked) list.back()->points[0].upperLink = aboveId;
+        }
+        MergeVerticalBars(list, 3000);
+        ASSERT_EQ(list.size(), 1u) << c.mark;
+        EXPECT_EQ(list[0]->points.size(), 4u) << c.mark;
+        EXPECT_EQ(list[0]->name, c.mark);
+    }
 }
 
 } // namespace

@@ -102,7 +102,10 @@ std::vector<std::vector<WallOutline>> PairWallEdges(const std::vector<WallEdge>&
     std::vector<std::vector<WallOutline>> result(classes.size());
     for (std::size_t c = 0; c < classes.size(); ++c) {
         std::vector<WallEdge>& edges = classes[c];
-        std::sort(edges.begin(), edges.end(), EdgeInterceptLess);
+        // Intercepts within the tolerance compare by their start instead, which is no strict
+        // weak order: std::sort may then run past the ends of the list; the merge sort keeps
+        // within them whatever the comparisons say.
+        std::stable_sort(edges.begin(), edges.end(), EdgeInterceptLess);
         for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
             for (std::size_t j = i + 1; j < edges.size(); ++j) {
                 if (EdgesApart(edges[i], edges[j]) || !EdgesOverlap(edges[i], edges[j])) continue;

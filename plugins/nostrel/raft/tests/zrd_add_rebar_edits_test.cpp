@@ -77,6 +77,25 @@ TEST(RaftRebarEdits, AnEndPulledInPastItsLastJointLosesIt) {
     EXPECT_TRUE(o.defaultGroup.joints.empty());
 }
 
+// A length typed in bar diameters counts the bar's nominal diameter, half millimetre and all
+// (22G101 sizes in d): 35d of a C12 bar is 35 x 12 = 420; of an A6.5 bar 35 x 6.5 = 227.5,
+// kept as 227, not 35 x 6 = 210; 10d of a C8 bar 80.
+TEST(RaftRebarEdits, ALengthInDiametersTakesTheBarsWholeNominalDiameter) {
+    const struct {
+        std::uint8_t grade, diameter;
+        const wchar_t* text;
+        int length;
+    } cases[] = {{3, 12, L"35d", 420},
+                 {1, 6 | sys::GradeDiameter::kHalfBit, L"35d", 227},
+                 {3, 8, L"10d", 80}};
+    for (const auto& c : cases) {
+        sys::GradeDiameter bar;
+        bar.grade = c.grade;
+        bar.diameter = c.diameter;
+        EXPECT_EQ(EvaluateBarLengthText(c.text, bar), c.length) << c.text << " " << int(c.diameter);
+    }
+}
+
 TEST(RaftRebarEdits, ABreakWithAnOverlapOf1000At3000EndsThePieceAt3500AndStartsTheNextAt2500) {
     ZrdAddRebar o;
     Spread(o, 400, 6000);

@@ -69,6 +69,27 @@ TEST(RaftRebarEdits, ExtendingTheStartBackDropsAJointLeftTooCloseAndMovesTheNext
     EXPECT_EQ(o.defaultGroup.endExt, 500);
 }
 
+// A start pulled in past a lap: positions count from the end of the joint before. Laps of
+// 1200 + 480 and a next joint 2000 on, start moved 1500 in: the new start lies 180 before the
+// lap's end (1200 + 480 - 1500), so the next joint stands 2000 + 180 = 2180 from it. With a
+// lap of 1200 + 600 and the next joint only 200 on, the start lies 300 before the lap's end:
+// that joint is still on the bar, 200 + 300 = 500 from the new start, and keeps its place.
+TEST(RaftRebarEdits, AStartPulledInPastALapCountsTheNextJointFromTheNewStart) {
+    const struct {
+        int lap, next;
+        std::vector<int> positions;
+    } cases[] = {{480, 2000, {2180, 3000}}, {600, 200, {500, 3000}}};
+    for (const auto& c : cases) {
+        ZrdAddRebar o;
+        Spread(o, 400, 12000);
+        o.defaultGroup.joints = {Joint(1, 1200, c.lap), Joint(1, c.next, 600), Joint(1, 3000, 600)};
+        o.ExtendPicked(kStartOf0, -1500);
+        std::vector<int> positions;
+        for (const RaftJoint& j : o.defaultGroup.joints) positions.push_back(j.position);
+        EXPECT_EQ(positions, c.positions) << c.lap << " " << c.next;
+    }
+}
+
 TEST(RaftRebarEdits, AnEndPulledInPastItsLastJointLosesIt) {
     ZrdAddRebar o;
     Spread(o, 400, 6000);

@@ -64,8 +64,8 @@ std::unique_ptr<ZrdAddRebar> BuildRaftRebarFromRuns(const std::vector<RaftBarRun
         n < 2 || (runs[1].pieces.empty() && runs[1].gradeDiameter.grade == first.gradeDiameter.grade &&
                   runs[1].gradeDiameter.diameter == first.gradeDiameter.diameter);
     if (uniform) {
-        a.startLegs.MergeLastLengths(last.startBends);
-        a.endLegs.MergeLastLengths(last.endBends);
+        CopyLengthsWhereDifferent(a.startLegs, last.startBends);
+        CopyLengthsWhereDifferent(a.endLegs, last.endBends);
         o.lastLength = static_cast<std::uint32_t>(last.straightLength);
         o.lastStart = last.start.point;
         if (n == 1) {
@@ -112,10 +112,10 @@ std::unique_ptr<ZrdAddRebar> BuildRaftRebarFromRuns(const std::vector<RaftBarRun
         const RaftBarRun& before = runs[n - 2];
         const RaftBarRun& forA = n % 2 == 0 ? before : nth;
         const RaftBarRun& forB = n % 2 == 0 ? nth : before;
-        a.startLegs.MergeLastLengths(forA.startBends);
-        a.endLegs.MergeLastLengths(forA.endBends);
-        b.startLegs.MergeLastLengths(forB.startBends);
-        b.endLegs.MergeLastLengths(forB.endBends);
+        CopyLengthsWhereDifferent(a.startLegs, forA.startBends);
+        CopyLengthsWhereDifferent(a.endLegs, forA.endBends);
+        CopyLengthsWhereDifferent(b.startLegs, forB.startBends);
+        CopyLengthsWhereDifferent(b.endLegs, forB.endBends);
         const sys::Point2d bar = sys::Point2d(o.barDir.x, o.barDir.y).Normalized();
         const sys::Point3d across = last.start.point - first.start.point;
         const double w = std::fabs(sys::Point2d(across.x, across.y).Dot(bar.Perpendicular()));

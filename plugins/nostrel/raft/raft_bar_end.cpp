@@ -166,6 +166,9 @@ void RaftBarEnd::MergeLastLengths(const RaftBarEnd& other) {
 }
 
 void CopyLengthsWhereDifferent(RaftBarEnd& a, const RaftBarEnd& b) {
+    // A coupler end keeps its kind where legs keep their last length, and a coupler's mark is
+    // no leg length to take.
+    if (a.IsMechanical() || b.IsMechanical()) return;
     const std::size_t count = std::min(a.segments.size(), b.segments.size());
     for (std::size_t k = 0; k < count; ++k)
         if (std::abs(b.segments[k].length - a.segments[k].length) > 5) a.segments[k].lastLength = b.segments[k].length;

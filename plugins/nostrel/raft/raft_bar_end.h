@@ -88,7 +88,8 @@ public:
     std::vector<RaftBarEndSegment> segments;
 };
 
-// Where b's length differs from a's by more than 5, a takes it as its last length.
+// Where b's length differs from a's by more than 5, a takes it as its last length; nothing
+// when either is a coupler end.
 void CopyLengthsWhereDifferent(RaftBarEnd& a, const RaftBarEnd& b);
 
 } // namespace nostrel

@@ -7,20 +7,12 @@
 #include <string>
 
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
+#include "tolvek/sys/plugin/readable_direction.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace nostrel {
 
 namespace {
-
-// Turns a plan direction so that its text reads left to right or upwards; whether it turned.
-bool MakeRangeReadable(sys::Point2d& d) {
-    if ((d.x <= 0 && !(d.y > 0.9986)) || (d.x > 0 && d.y < -0.9986)) {
-        d = -d;
-        return true;
-    }
-    return false;
-}
 
 // A length expression in d (the larger diameter), j and s (the spacing); 0 when it fails.
 int Evaluate(const std::wstring& text, double d, double spacing) {
@@ -51,11 +43,14 @@ bool ZrdAddRebar::SetUpRange(const wchar_t* labelText, const wchar_t* notation, 
     if (spec.HasSecondDiameter() && spec.secondDiameterByte != spec.diameterByte) {
         const double w =
             sys::Point2d(lastStart.x - firstStart.x, lastStart.y - firstStart.y).Dot(bar.Perpendicular());
-        // A range of 300 mm or less would put the first group off the object: it sits at its edge.
-        const int k = w > 0 && w < 1e9 ? 100 * static_cast<int>(300 / w) : 100;
+        // The width is signed: a range spread to the right of the bars gives a negative one.
+        // Within 300 mm either way the first group's label would leave the object, so it is
+        // held at the edge; a range of no width puts it at the first edge.
+        const double q = w != 0 ? std::clamp(300 / w, -1e6, 1e6) : 1;
+        const int k = 100 * static_cast<int>(q);
         ChildRebar even, odd;
         even.flags = ChildRebar::kEvenBars;
-        even.acrossPos = static_cast<std::uint8_t>(std::max(0, 50 - k));
+        even.acrossPos = static_cast<std::uint8_t>(std::clamp(50 - k, 0, 100));
         odd.flags = ChildRebar::kOddBars;
         odd.acrossPos = 50;
         groups = {even, odd};
@@ -75,7 +70,7 @@ bool ZrdAddRebar::SetUpRange(const wchar_t* labelText, const wchar_t* notation, 
         const int b = cut == std::wstring::npos ? a : Evaluate(text.substr(cut + 1), d, spacing);
         if (static_cast<long long>(firstLength) + a + b < 50) return false;
         sys::Point2d reading = bar;
-        const bool reversed = MakeRangeReadable(reading);
+        const bool reversed = sys::MakeReadable(reading);
         if (a != 0) {
             if (!reversed) {
                 firstStart = firstStart - barDir * a;

@@ -76,6 +76,30 @@ TEST(RaftRebarFromRuns, AnAlternatingSetTakesItsLastBarByTheHalfCount) {
     }
 }
 
+// A set's start leg is the first bar's; the last bar's leg becomes its last length only when
+// the two differ by more than 5 mm: 300 and 305 stay one leg of 300 for every bar, 300 and
+// 306 grow from 300 to 306 over the set, 0 and 20 from 0 to 20. A last bar ending in a
+// coupler has no leg length to give: the first bar's 300 holds for all.
+TEST(RaftRebarFromRuns, TheLastBarsLegSetsTheGrowthOnlyBeyondFiveMillimetres) {
+    const struct {
+        int first, last; // the last bar's leg; -1: a sleeve end
+        int lastLength;
+    } cases[] = {{300, 305, 0}, {300, 306, 306}, {300, 295, 0}, {300, 294, 294}, {0, 20, 20}, {300, -1, 0}};
+    for (const auto& c : cases) {
+        std::vector<RaftBarRun> runs = {BarRun(0, 0, kC16), BarRun(200, 1, kC16), BarRun(400, 2, kC16)};
+        for (RaftBarRun& run : runs) run.startBends.segments = {{1.5707964f, static_cast<std::uint16_t>(c.first), 0}};
+        if (c.last < 0)
+            runs.back().startBends.SetMechanical(4);
+        else
+            runs.back().startBends.segments[0].length = static_cast<std::uint16_t>(c.last);
+        auto o = BuildRaftRebarFromRuns(runs, 200, {0, 1, 0});
+        ASSERT_TRUE(o->groups.empty());
+        ASSERT_EQ(o->defaultGroup.startLegs.segments.size(), 1u) << c.last;
+        EXPECT_EQ(o->defaultGroup.startLegs.segments[0].length, c.first) << c.last;
+        EXPECT_EQ(o->defaultGroup.startLegs.segments[0].lastLength, c.lastLength) << c.first << " " << c.last;
+    }
+}
+
 TEST(RaftRebarFromRuns, UBarsTakeTheirLegsAtBothEnds) {
     RaftBarEnd legs;
     legs.segments.push_back({-1.5707964f, 240, 0});

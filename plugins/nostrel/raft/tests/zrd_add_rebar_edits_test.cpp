@@ -69,12 +69,52 @@ TEST(RaftRebarEdits, ExtendingTheStartBackDropsAJointLeftTooCloseAndMovesTheNext
     EXPECT_EQ(o.defaultGroup.endExt, 500);
 }
 
+// A start pulled in past a lap: positions count from the end of the joint before. Laps of
+// 1200 + 480 and a next joint 2000 on, start moved 1500 in: the new start lies 180 before the
+// lap's end (1200 + 480 - 1500), so the next joint stands 2000 + 180 = 2180 from it. With a
+// lap of 1200 + 600 and the next joint only 200 on, the start lies 300 before the lap's end:
+// that joint is still on the bar, 200 + 300 = 500 from the new start, and keeps its place.
+TEST(RaftRebarEdits, AStartPulledInPastALapCountsTheNextJointFromTheNewStart) {
+    const struct {
+        int lap, next;
+        std::vector<int> positions;
+    } cases[] = {{480, 2000, {2180, 3000}}, {600, 200, {500, 3000}}};
+    for (const auto& c : cases) {
+        ZrdAddRebar o;
+        Spread(o, 400, 12000);
+        o.defaultGroup.joints = {Joint(1, 1200, c.lap), Joint(1, c.next, 600), Joint(1, 3000, 600)};
+        o.ExtendPicked(kStartOf0, -1500);
+        std::vector<int> positions;
+        for (const RaftJoint& j : o.defaultGroup.joints) positions.push_back(j.position);
+        EXPECT_EQ(positions, c.positions) << c.lap << " " << c.next;
+    }
+}
+
 TEST(RaftRebarEdits, AnEndPulledInPastItsLastJointLosesIt) {
     ZrdAddRebar o;
     Spread(o, 400, 6000);
     o.defaultGroup.joints = {Joint(1, 4000, 500)};
     o.ExtendPicked(kEndOf0, -1000);
     EXPECT_TRUE(o.defaultGroup.joints.empty());
+}
+
+// A length typed in bar diameters counts the bar's nominal diameter, half millimetre and all
+// (22G101 sizes in d): 35d of a C12 bar is 35 x 12 = 420; of an A6.5 bar 35 x 6.5 = 227.5,
+// kept as 227, not 35 x 6 = 210; 10d of a C8 bar 80.
+TEST(RaftRebarEdits, ALengthInDiametersTakesTheBarsWholeNominalDiameter) {
+    const struct {
+        std::uint8_t grade, diameter;
+        const wchar_t* text;
+        int length;
+    } cases[] = {{3, 12, L"35d", 420},
+                 {1, 6 | sys::GradeDiameter::kHalfBit, L"35d", 227},
+                 {3, 8, L"10d", 80}};
+    for (const auto& c : cases) {
+        sys::GradeDiameter bar;
+        bar.grade = c.grade;
+        bar.diameter = c.diameter;
+        EXPECT_EQ(EvaluateBarLengthText(c.text, bar), c.length) << c.text << " " << int(c.diameter);
+    }
 }
 
 TEST(RaftRebarEdits, ABreakWithAnOverlapOf1000At3000EndsThePieceAt3500AndStartsTheNextAt2500) {

@@ -60,5 +60,23 @@ TEST(RaftBarRange, TwoDiametersMakeTwoGroups) {
     EXPECT_EQ(o->groups[0].owner, o.get());
 }
 
+// The first group's label sits at 50 - 100 x trunc(300 / w) percent across, w the signed
+// width across the bars (positive to their left), held to the object: w 1000 or -1000 gives
+// trunc(0.3) = 0 and 50; w 200 gives trunc(1.5) = 1, 50 - 100 = -50, held at 0; w -200 gives
+// -1 and 150, held at 100; w 300 gives exactly 1 and -50, held at 0; no width, the edge 0.
+TEST(RaftBarRange, TheFirstGroupOfTwoDiametersSitsBySignedWidth) {
+    const struct {
+        double width;
+        int across;
+    } cases[] = {{1000, 50}, {-1000, 50}, {301, 50}, {-301, 50}, {300, 0}, {200, 0}, {-200, 100}, {0, 0}};
+    for (const auto& c : cases) {
+        auto o = Range(1000, c.width);
+        ASSERT_TRUE(o->SetUpRange(L"", L"C12/14@200", L"", L"", 0));
+        ASSERT_EQ(o->groups.size(), 2u) << c.width;
+        EXPECT_EQ(o->groups[0].acrossPos, c.across) << c.width;
+        EXPECT_EQ(o->groups[1].acrossPos, 50) << c.width;
+    }
+}
+
 } // namespace
 } // namespace nostrel

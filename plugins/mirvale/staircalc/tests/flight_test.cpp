@@ -58,6 +58,25 @@ TEST(FlightSteps, RisersShareWhatTheGivenEndRisersLeave) {
     EXPECT_NEAR(rounded.StepHeights(nullptr), 131.82, 0.005);
 }
 
+TEST(FlightSteps, OneTreadWithBothEndRisersGivenKeepsAFiniteRiser) {
+    // One tread (two risers), H = 1600, first 500 and last 600: 500 is left over but no riser
+    // shares it. The even riser H / (n + 1) = 1600 / 2 = 800 stands in for a division by no
+    // riser, so the layout keeps a slope; the one tread top is the first riser, 500.
+    MirvaleData_AT flight;
+    flight.stepCount = 1;
+    flight.firstRiser = 500;
+    flight.lastRiser = 600;
+    std::vector<double> out;
+    const double riser = flight.StepHeights(&out);
+    EXPECT_TRUE(std::isfinite(riser));
+    EXPECT_DOUBLE_EQ(riser, 800.0);
+    EXPECT_EQ(out, (std::vector<double>{0.0, 500.0}));
+    FlightBarLayout layout;
+    flight.LayoutRebar(FlightLayoutInputs{}, &layout);
+    ASSERT_EQ(layout.bottomBars.size(), 1u);
+    for (const sys::Point3d& p : layout.bottomBars[0]) EXPECT_TRUE(std::isfinite(p.y) && std::isfinite(p.z));
+}
+
 TEST(FlightRecord, RoundTripsAndOlderVersionsKeepWhatTheyLack) {
     MirvaleData_AT flight;
     flight.name = L"TD7";

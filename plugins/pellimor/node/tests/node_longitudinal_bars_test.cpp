@@ -143,6 +143,18 @@ TEST_F(NodeLongitudinalBars, AnArcIsShortenedByTheCoverAtBothEnds) {
     EXPECT_NEAR(run[0].bulge, std::tan((std::numbers::pi - 2 * a) / 4), 1e-6);
 }
 
+TEST_F(NodeLongitudinalBars, AnArcTighterThanTheCoverKeepsItsEnds) {
+    // A half circle from (0, 0) to (20, 0) (bulge 1) has the radius 10, under the cover of 25:
+    // asin(25 / 10) has no angle, so the run keeps the arc as it is, ends and bulge, rather
+    // than points of no value.
+    node.fields.barDots = {BarDot(0, 100)};
+    node.fields.path = {sys::PolyVertex(sys::Point2d(0, 0), 1.0f), sys::PolyVertex(20, 0)};
+    const auto bars = Build();
+    ASSERT_EQ(bars.size(), 1u);
+    ExpectRun(bars[0]->runs[0], {{0, 0}, {20, 0}});
+    EXPECT_FLOAT_EQ(bars[0]->runs[0].vertices[0].bulge, 1.0f);
+}
+
 TEST_F(NodeLongitudinalBars, NothingWithoutDotsOrPath) {
     node.fields.path = Path({{0, 0}});
     EXPECT_TRUE(Build().empty());

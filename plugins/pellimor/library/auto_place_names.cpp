@@ -6,6 +6,7 @@
 #include "plugins/pellimor/library/column_settling.h"
 #include "plugins/pellimor/library/entities_in_box.h"
 #include "plugins/pellimor/library/leader_end.h"
+#include "plugins/pellimor/library/recognition_tolerances.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/cad/cad_circle.h"
 #include "tolvek/sys/cad/cad_line.h"
@@ -103,10 +104,14 @@ sys::Bound2d RegionOf(const std::vector<const sys::CadPolyline*>& candidates, co
     return region;
 }
 
+// A stroke counts as in the box up to the point tolerance beyond its sides, as the details'
+// own frames take theirs; the index is asked over that wider box.
 std::vector<const sys::CadEntity*> Collect(const SelectionIndex& index, const DetailFrame& frame,
                                            const sys::Matrix44& offset) {
+    const double t = CurrentRecognitionTolerances().PointTolerance;
+    const DetailFrame reach = Frame(frame.minX - t, frame.minY - t, frame.maxX + t, frame.maxY + t);
     std::vector<const sys::CadEntity*> out;
-    CollectEntitiesInBox(frame, index.StrokesNear(frame), out, false, 0.0, offset);
+    CollectEntitiesInBox(frame, index.StrokesNear(reach), out, false, t, offset);
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "plugins/pellimor/detail/data_list_ex.h"
 #include "plugins/pellimor/library/auto_place_names.h"
+#include "plugins/pellimor/library/recognition_tolerances.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/cad/cad_circle.h"
 #include "tolvek/sys/cad/cad_line.h"
@@ -116,6 +117,30 @@ TEST_F(AutoPlaceNamesTest, AnOutlineOutOfTheNamesReachIsNotTaken) {
     const sys::CadPolyline far = AutoPlaceNamesRect(2000, 0, 400, 600);
     EXPECT_EQ(Run({&kz1, &far}), 0);
     EXPECT_EQ(results.notPlacedNames.size(), 1U);
+}
+
+TEST_F(AutoPlaceNamesTest, TheSearchBoxTakesStrokesWithinThePointTolerance) {
+    // Name box (1000, 700)-(1240, 800): centre (1120, 750); no leader, so a = 2 x 100 + 600 =
+    // 800 and the search box runs to x = 1120 + 800 = 1920. The outline's left side lies
+    // `outside` beyond it, every other vertex farther out; a vertex counts as inside up to
+    // the point tolerance past the box: 1 as the module starts, 0.01 x 300 = 3 after texts
+    // of height 300.
+    struct Case {
+        double outside;
+        double textHeight;  // 0: the tolerances as the module starts
+        int placed;
+    };
+    const Case cases[] = {{0.5, 0, 1}, {1.5, 0, 0}, {2.5, 300, 1}, {3.5, 300, 0}};
+    for (const Case& c : cases) {
+        ResetRecognitionTolerancesToInitial();
+        const sys::CadText reference(L"C8@100", -1, {0, 0}, c.textHeight, 0, 1, 0);
+        if (c.textHeight > 0) SetRecognitionTolerances({&reference});
+        results.Clear();
+        const sys::CadText kz1 = Name(L"KZ1", 1000, 700);
+        const sys::CadPolyline outline = AutoPlaceNamesRect(1920 + c.outside, 0, 400, 600);
+        EXPECT_EQ(Run({&kz1, &outline}), c.placed) << c.outside << " beyond the box, texts " << c.textHeight;
+    }
+    ResetRecognitionTolerancesToInitial();
 }
 
 TEST_F(AutoPlaceNamesTest, ARoundDetailTakesACircleOfItsRadius) {

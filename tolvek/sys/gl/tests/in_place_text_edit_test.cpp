@@ -499,6 +499,17 @@ TEST_F(Clipboard, CutTakesTheSelectionAway) {
     EXPECT_FALSE(o.edit.OnCommand(InPlaceTextEdit::kCut, false)) << "no selection";
 }
 
+// A cut whose characters cannot go to the clipboard as ANSI text keeps them: the text would
+// otherwise be gone from the drawing and absent from the clipboard.
+TEST_F(Clipboard, ACutThatTheClipboardCannotTakeKeepsTheText) {
+    Opened o(L"KL\u0E01");
+    Put("before", true);
+    Select(o.edit, 1, 3);
+    EXPECT_FALSE(o.edit.OnCommand(InPlaceTextEdit::kCut, false));
+    EXPECT_EQ(TextOf(o.edit), L"KL\u0E01");
+    EXPECT_EQ(Get(), "before");
+}
+
 TEST_F(Clipboard, PasteTakesAtMost253Characters) {
     Opened o(L"ab");
     Select(o.edit, 1, 1);

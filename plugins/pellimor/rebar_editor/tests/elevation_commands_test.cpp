@@ -159,6 +159,20 @@ TEST_F(ElevationCommands, AnExtensionGoesToThePickedEndAndTheRunsFollow) {
     EXPECT_EQ(a->dowel.bar->barSet.dowelDepth, 5100);
 }
 
+TEST_F(ElevationCommands, AnExtensionPastAnIntHoldsTheDowelsLengthsAtTheLargestInt) {
+    // A typed length of 2147483647 added to a dowel's upper length or anchorage of a few
+    // hundred mm is past an int: each is held at 2147483647 rather than wrapped negative. The
+    // dowel's top, 500 + 2147483647 above the floor bottom, is still above the pick at 400.
+    CZhuJin_GangJin& dowel = *a->dowel.bar;
+    dowel.barSet.jointHeight = 500;
+    dowel.barSet.dowelDepth = 10; // reaches below the band's top: the top end grows
+    ApplyExtension(*a, 2147483647, -700, 400);
+    EXPECT_EQ(dowel.barSet.jointHeight, 2147483647);
+    dowel.barSet.dowelDepth = 5000; // above the band's top: the bottom end grows
+    ApplyExtension(*a, 2147483647, -700, 400);
+    EXPECT_EQ(dowel.barSet.dowelDepth, 2147483647);
+}
+
 TEST_F(ElevationCommands, CappingInsideAColumnAboveAnchorsStraightUpIntoTheJoint) {
     project.document.laeFactor = 28; // Lae 700 for d 25, la = 1.2 Lae = 840
     BatchCapSettings options;

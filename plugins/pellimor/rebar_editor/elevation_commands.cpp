@@ -184,7 +184,7 @@ void ApplyJointBox(Form_ZGangJin& editor, const sys::Bound2d& box, int mode) {
         const CZhuJin_GangJin* b = s->MainBar();
         if (b == nullptr || b->runs.empty()) continue;
         const double bottom = b->runs.front().bottom;
-        const auto foot = static_cast<std::int32_t>(bottom - b->barSet.jointLength);
+        const double foot = std::trunc(bottom - b->barSet.jointLength);
         if ((box.min.y < bottom && bottom < box.max.y) || (box.min.y < foot && foot < box.max.y)) chosen.push_back(s);
     }
     const int type = mode == 2 ? 0 : LapJointTypeIndex() + 1;

@@ -107,6 +107,19 @@ TEST_F(ElevationCommands, JointsInTheBoxTakeTheChosenKindAndRunningThroughNeedsE
     EXPECT_EQ(barOfB.barSet.jointType, 2);
 }
 
+TEST_F(ElevationCommands, ALapsFootPastAnIntIsFoundWhereItLies) {
+    // A's bar starting 2 200 000 000 above the floor bottom with a lap of 60 000: its foot lies
+    // at 2 200 000 000 − 60 000 = 2 199 940 000, inside a box from 2 199 930 000 to
+    // 2 199 950 000 that leaves the bar's bottom out.
+    CZhuJin_GangJin& barOfA = *a->current.bar;
+    barOfA.runs[0].bottom = 2200000000.0;
+    barOfA.barSet.jointLength = 60000;
+    LapJointTypeIndex() = 0; // 对焊
+    ApplyJointBox(*editor, sys::Bound2d(sys::Point2d(900, 2199930000.0), sys::Point2d(1100, 2199950000.0)), 1);
+    EXPECT_EQ(barOfA.barSet.jointType, 1);
+    EXPECT_EQ(barOfA.barSet.jointLength, 0);
+}
+
 TEST_F(ElevationCommands, StubLengthsMoveTheJointOntoTheDowelOrTheBarBelow) {
     // "1800,900" typed over both positions: the last takes the first value.
     std::int32_t first = 1500, second = 750;

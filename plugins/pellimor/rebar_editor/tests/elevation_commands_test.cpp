@@ -186,6 +186,32 @@ TEST_F(ElevationCommands, AnExtensionPastAnIntHoldsTheDowelsLengthsAtTheLargestI
     EXPECT_EQ(dowel.barSet.dowelDepth, 2147483647);
 }
 
+TEST_F(ElevationCommands, ABarBelowCappedAloneIsLookedForAboveWhereItsOwnColumnPutsIt) {
+    // B's current bar has gone, so capping B caps LB. The column below stands 1000 mm further
+    // along x: LB at (550, 50) of its column lies at (1550, 50), inside the column above,
+    // while the same point through the edited column's placement, (550, 50), lies outside it.
+    // Inside, 内部直锚 anchors LB straight: 1.2 Lae = 1.2 × 28 × 25 = 840 and the top goes to
+    // 0 − 600 + max(600 − 50, 840) = 240 (a hook would have left it at −50 with 12d = 300).
+    project.document.laeFactor = 28;
+    lowerColumn.placement = sys::Matrix44::Translation(1000, 0, 0);
+    b->hasCurrent = false;
+    ASSERT_TRUE(b->hasLower);
+    BatchCapSettings options;
+    options.onlyUnconnected = false;
+    options.innerStraight = true;
+    options.nonCornerStraight = false;
+    options.cover = 50;
+    options.hookLength = L"12d";
+    EditorCapFacts facts;
+    facts.storey = 3000;
+    facts.beamDepth = 600;
+    facts.floor = kFloor;
+    facts.upperOutlines = {{{1200, -300}, {1900, -300}, {1900, 400}, {1200, 400}}};
+    ApplyCap(*b, options, facts, *editor);
+    EXPECT_EQ(b->lower.bar->barSet.topHook, 0xFFFF) << "straight";
+    EXPECT_EQ(b->lower.bar->runs[0].top, 240);
+}
+
 TEST_F(ElevationCommands, CappingInsideAColumnAboveAnchorsStraightUpIntoTheJoint) {
     project.document.laeFactor = 28; // Lae 700 for d 25, la = 1.2 Lae = 840
     BatchCapSettings options;

@@ -20,6 +20,7 @@
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/entity_copy.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 #include "tolvek/sys/prompt/typed_leading_number.h"
 
 namespace pellimor {
@@ -165,7 +166,7 @@ std::int32_t CZhuJin_GangJin::OwnerTopOffset() const {
 
 std::int32_t CZhuJin_GangJin::RunTopLevel(int n) const {
     const double top = runs[static_cast<std::size_t>(n)].top;
-    return static_cast<std::int32_t>(barSet.isDowel ? top : top + OwnerStoreyHeight());
+    return sys::TruncatedInt32(barSet.isDowel ? top : top + OwnerStoreyHeight());
 }
 
 void CZhuJin_GangJin::RunElevations(int n, std::int32_t* runTop, std::int32_t* runBottom,

@@ -87,7 +87,7 @@ void ZhuSection::FoundationStirrupText(std::wstring* text) const {
     const sys::GradeDiameter bar = spec.Spec();
     count.count = static_cast<std::uint16_t>(spec.Spacing());
     count.gradeByte = bar.grade;
-    count.diameterByte = static_cast<std::uint8_t>(bar.DiameterInt());
+    count.diameterByte = bar.diameter;
     wchar_t countText[sys::RebarCountSpec::kFormatCapacity] = {};
     count.Format(countText, true);
     *text = countText;

@@ -18,6 +18,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/plugin/host_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
@@ -72,7 +73,8 @@ void JoinBelow(const CZhuGouJian& column, const ZhuJinRun& run, double vertical,
     for (auto& dowel : dowels) {
         if (Squared(dowel->runs.front().position, target) >= 100.0) continue;
         const auto length = static_cast<std::int32_t>(vertical);
-        dowel->barSet.jointHeight = fixed ? length : dowel->barSet.jointHeight + length;
+        dowel->barSet.jointHeight =
+            fixed ? length : sys::TruncatedInt32(static_cast<double>(dowel->barSet.jointHeight) + length);
         dowel->runs.front().top = run.bottom;
         return;
     }
@@ -161,7 +163,7 @@ void ModifyStubLengths() {
                 ZhuJinRun& run = piece->runs.front();
                 const std::optional<double> length = answer->Length(list == &high, b, run.bottom - bottomOffset);
                 if (!length) continue;
-                const double vertical = column->TiltedVertical(static_cast<std::int32_t>(*length));
+                const double vertical = column->TiltedVertical(sys::TruncatedInt32(*length));
                 run.bottom = answer->NewBottom(run.bottom, bottomOffset, vertical);
                 if (piece->LowerBar(0) != nullptr) JoinBelow(*column, run, vertical, answer->IsFixed(), dowels, lower);
             }

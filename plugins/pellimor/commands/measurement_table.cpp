@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tolvek/sys/stream/damaged_file.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/memory_stream.h"
 #include "tolvek/sys/xml/xml_node.h"
 #include "tolvek/ui/text/natural_key.h"
@@ -121,13 +122,7 @@ MeasurementTable::LoadResult MeasurementTable::Load(const wchar_t* path, const w
 }
 
 int MeasurementTable::LeadingInteger(const wchar_t* text) {
-    if (text == nullptr) return 0;
-    long long value = 0;
-    for (const wchar_t* p = text; *p >= L'0' && *p <= L'9'; ++p) {
-        value = value * 10 + (*p - L'0');
-        if (value > INT_MAX) return INT_MAX;
-    }
-    return static_cast<int>(value);
+    return sys::ReadTypedLeadingInt32(text);
 }
 
 bool MeasurementTable::MeasuredValueMovesBar(double modelled, int measured) {

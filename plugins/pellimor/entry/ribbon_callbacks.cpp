@@ -28,8 +28,8 @@ void ShowColumnDetailLibrary() {
 }
 
 void ShowConnectionSchematics() {
-    // The window shows the current building of the open project.
-    if (ProjectOpen()) ShowConnectionSchematicWindow();
+    // With no project the window shows the default schematic alone, over no floors.
+    ShowConnectionSchematicWindow();
 }
 
 void ShowColumnPlacementPanel() {

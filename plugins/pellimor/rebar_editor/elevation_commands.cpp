@@ -26,6 +26,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/quick/quick_action.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace pellimor {
@@ -183,7 +184,7 @@ void ApplyJointBox(Form_ZGangJin& editor, const sys::Bound2d& box, int mode) {
         const CZhuJin_GangJin* b = s->MainBar();
         if (b == nullptr || b->runs.empty()) continue;
         const double bottom = b->runs.front().bottom;
-        const auto foot = static_cast<std::int32_t>(bottom - b->barSet.jointLength);
+        const double foot = std::trunc(bottom - b->barSet.jointLength);
         if ((box.min.y < bottom && bottom < box.max.y) || (box.min.y < foot && foot < box.max.y)) chosen.push_back(s);
     }
     const int type = mode == 2 ? 0 : LapJointTypeIndex() + 1;
@@ -251,10 +252,10 @@ void ApplyExtension(View_Right& v, std::int32_t L, std::int32_t y1, std::int32_t
     if (holds(v.hasDowel, v.dowel, y1) || holds(v.hasDowel, v.dowel, y2)) {
         CZhuJin_GangJin& dowel = *v.dowel.bar;
         if (dowel.barSet.dowelDepth <= y2 - (v.dowel.floorOffset + dowel.runs.front().bottom)) {
-            dowel.barSet.jointHeight += L;
+            dowel.barSet.jointHeight = sys::TruncatedInt32(static_cast<double>(dowel.barSet.jointHeight) + L);
             dowel.runs.front().top += L;
         } else {
-            dowel.barSet.dowelDepth += L;
+            dowel.barSet.dowelDepth = sys::TruncatedInt32(static_cast<double>(dowel.barSet.dowelDepth) + L);
             dowel.runs.front().bottom -= L;
         }
     } else if (holds(v.hasLower, v.lower, y1)) {

@@ -27,6 +27,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/plugin/truncated_int32.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/plugin/window_thread_call.h"
 
@@ -193,7 +194,7 @@ BarPieces Form_ZGangJin::CollectPieces(const CZhuGouJian& c) {
             } else if (piece->barSet.isDowel) {
                 groups[1].push_back(std::move(piece));
             } else {
-                piece->barSet.jointHeight = static_cast<std::int32_t>(bottom - c.section.bottomOffset);
+                piece->barSet.jointHeight = sys::TruncatedInt32(bottom - c.section.bottomOffset);
                 groups[0].push_back(std::move(piece));
             }
         }

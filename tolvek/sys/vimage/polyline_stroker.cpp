@@ -10,7 +10,8 @@ namespace sys {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+// π as the single-precision constant the half circle of a path running back takes.
+constexpr double kPi = static_cast<double>(3.1415927f);
 constexpr double kHalfPi = static_cast<double>(1.5707964f);
 constexpr double kQuarterPi = static_cast<double>(0.78539819f);
 constexpr double kThreeQuarterPi = static_cast<double>(2.3561945f);

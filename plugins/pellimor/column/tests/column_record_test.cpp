@@ -424,6 +424,7 @@ TEST(ColumnSection, FootingStirrupsReadAsCountsBelowFiftyAndAsSpacingsAbove) {
         {L"C8@100", 100, L"C8@100"},  // a spacing
         {L"C8@50", 50, L"C8@50"},     // 50 is the first spacing printed as a spacing
         {L"C8@49", 49, L"49C8"},      // 49 and below print as a count
+        {L"C12.5@40", 40, L"40C12.5"}, // the count shows the word's diameter, half a mm and all
         {L"junk", 0, nullptr},        // cleared
     };
     for (const auto& c : cases) {

@@ -152,6 +152,24 @@ TEST_F(StubLengthCommand, AnExpressionMovesEveryContinuingBarByItsValue) {
     EXPECT_EQ(ModuleStubLengths().low, 750) << "an expression keeps the pair";
 }
 
+TEST_F(StubLengthCommand, AnExpressionPastAnIntMovesTheBarsUpByTheLargestInt) {
+    // 1000000*1000000 = 10^12 mm is past the int a length is taken in: the change is held at
+    // 2147483647, so the starts at 100 go to 100 + 2147483647 = 2147483747 and the dowel's
+    // upper length 100 + 2147483647 is held at 2147483647 (not wrapped below the column).
+    Type(L"1000000*1000000");
+    editor.Pick({kColumn});
+    ModifyStubLengths();
+    ASSERT_NE(RunAt(kHigh, false), nullptr);
+    EXPECT_EQ(RunAt(kHigh, false)->bottom, 2147483747.0);
+    ASSERT_NE(RunAt(kLow, false), nullptr);
+    EXPECT_EQ(RunAt(kLow, false)->bottom, 2147483747.0);
+    const CZhuJin_GangJin* joined = nullptr;
+    const ZhuJinRun* d = RunAt(kLow, true, &joined);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->top, 2147483747.0);
+    EXPECT_EQ(joined->barSet.jointHeight, 2147483647);
+}
+
 TEST_F(StubLengthCommand, WithoutADowelTheBarBelowInTheLowerColumnIsJoined) {
     const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
     CZhuGouJian below;

@@ -170,9 +170,16 @@ TEST(MeasurementTable, AFailedSaveIsReported) {
 }
 
 TEST(MeasurementTable, MeasuredValuesAndTheTenMillimetreRule) {
-    EXPECT_EQ(MeasurementTable::LeadingInteger(L"1250.7"), 1250);
-    EXPECT_EQ(MeasurementTable::LeadingInteger(L""), 0);
-    EXPECT_EQ(MeasurementTable::LeadingInteger(L"99999999999"), INT_MAX);
+    // The measured value typed into the file is the whole number its text begins with, after
+    // blanks and a sign; 0 when none begins it; held at the int's ends beyond them.
+    const struct {
+        const wchar_t* text;
+        int value;
+    } typed[] = {{L"1250.7", 1250}, {L"", 0},        {L"99999999999", INT_MAX}, {L"-50", -50},
+                 {L" 1250", 1250},  {L"+30mm", 30},  {L"abc", 0},                {L"-99999999999", INT_MIN},
+                 {nullptr, 0}};
+    for (const auto& t : typed)
+        EXPECT_EQ(MeasurementTable::LeadingInteger(t.text), t.value) << (t.text != nullptr ? t.text : L"(none)");
     struct Case {
         double modelled;
         int measured;

@@ -107,6 +107,19 @@ TEST_F(ElevationCommands, JointsInTheBoxTakeTheChosenKindAndRunningThroughNeedsE
     EXPECT_EQ(barOfB.barSet.jointType, 2);
 }
 
+TEST_F(ElevationCommands, ALapsFootPastAnIntIsFoundWhereItLies) {
+    // A's bar starting 2 200 000 000 above the floor bottom with a lap of 60 000: its foot lies
+    // at 2 200 000 000 − 60 000 = 2 199 940 000, inside a box from 2 199 930 000 to
+    // 2 199 950 000 that leaves the bar's bottom out.
+    CZhuJin_GangJin& barOfA = *a->current.bar;
+    barOfA.runs[0].bottom = 2200000000.0;
+    barOfA.barSet.jointLength = 60000;
+    LapJointTypeIndex() = 0; // 对焊
+    ApplyJointBox(*editor, sys::Bound2d(sys::Point2d(900, 2199930000.0), sys::Point2d(1100, 2199950000.0)), 1);
+    EXPECT_EQ(barOfA.barSet.jointType, 1);
+    EXPECT_EQ(barOfA.barSet.jointLength, 0);
+}
+
 TEST_F(ElevationCommands, StubLengthsMoveTheJointOntoTheDowelOrTheBarBelow) {
     // "1800,900" typed over both positions: the last takes the first value.
     std::int32_t first = 1500, second = 750;
@@ -157,6 +170,46 @@ TEST_F(ElevationCommands, AnExtensionGoesToThePickedEndAndTheRunsFollow) {
     ApplyExtension(*a, 100, -700, 400);
     EXPECT_EQ(a->dowel.bar->runs[0].bottom, -700);
     EXPECT_EQ(a->dowel.bar->barSet.dowelDepth, 5100);
+}
+
+TEST_F(ElevationCommands, AnExtensionPastAnIntHoldsTheDowelsLengthsAtTheLargestInt) {
+    // A typed length of 2147483647 added to a dowel's upper length or anchorage of a few
+    // hundred mm is past an int: each is held at 2147483647 rather than wrapped negative. The
+    // dowel's top, 500 + 2147483647 above the floor bottom, is still above the pick at 400.
+    CZhuJin_GangJin& dowel = *a->dowel.bar;
+    dowel.barSet.jointHeight = 500;
+    dowel.barSet.dowelDepth = 10; // reaches below the band's top: the top end grows
+    ApplyExtension(*a, 2147483647, -700, 400);
+    EXPECT_EQ(dowel.barSet.jointHeight, 2147483647);
+    dowel.barSet.dowelDepth = 5000; // above the band's top: the bottom end grows
+    ApplyExtension(*a, 2147483647, -700, 400);
+    EXPECT_EQ(dowel.barSet.dowelDepth, 2147483647);
+}
+
+TEST_F(ElevationCommands, ABarBelowCappedAloneIsLookedForAboveWhereItsOwnColumnPutsIt) {
+    // B's current bar has gone, so capping B caps LB. The column below stands 1000 mm further
+    // along x: LB at (550, 50) of its column lies at (1550, 50), inside the column above,
+    // while the same point through the edited column's placement, (550, 50), lies outside it.
+    // Inside, 内部直锚 anchors LB straight: 1.2 Lae = 1.2 × 28 × 25 = 840 and the top goes to
+    // 0 − 600 + max(600 − 50, 840) = 240 (a hook would have left it at −50 with 12d = 300).
+    project.document.laeFactor = 28;
+    lowerColumn.placement = sys::Matrix44::Translation(1000, 0, 0);
+    b->hasCurrent = false;
+    ASSERT_TRUE(b->hasLower);
+    BatchCapSettings options;
+    options.onlyUnconnected = false;
+    options.innerStraight = true;
+    options.nonCornerStraight = false;
+    options.cover = 50;
+    options.hookLength = L"12d";
+    EditorCapFacts facts;
+    facts.storey = 3000;
+    facts.beamDepth = 600;
+    facts.floor = kFloor;
+    facts.upperOutlines = {{{1200, -300}, {1900, -300}, {1900, 400}, {1200, 400}}};
+    ApplyCap(*b, options, facts, *editor);
+    EXPECT_EQ(b->lower.bar->barSet.topHook, 0xFFFF) << "straight";
+    EXPECT_EQ(b->lower.bar->runs[0].top, 240);
 }
 
 TEST_F(ElevationCommands, CappingInsideAColumnAboveAnchorsStraightUpIntoTheJoint) {

@@ -84,6 +84,22 @@ TEST_F(RebarEditor, PiecesStandOnTheSectionPointsContinuingBarsFirst) {
     EXPECT_NE(pieces[0].get(), &barA) << "pieces are the editor's copies";
 }
 
+TEST_F(RebarEditor, AContinuingBarsHeightAboveTheColumnBottomIsHeldInAnInt) {
+    // The column bottom is at 0: a bar starting 3 000 000 000 above it (a stub raised past an
+    // int) is taken as 2147483647 above, one starting as far below as -2147483648; 500 stays.
+    const struct {
+        double bottom;
+        std::int32_t height;
+    } cases[] = {{500, 500}, {3e9, 2147483647}, {-3e9, -2147483647 - 1}};
+    for (const auto& c : cases) {
+        barA.runs[0].bottom = c.bottom;
+        column.barRebarIds = {kBarA};
+        BarPieces pieces = Form_ZGangJin::CollectPieces(column);
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces[0]->barSet.jointHeight, c.height) << c.bottom;
+    }
+}
+
 TEST_F(RebarEditor, TheViewsShowEachBarOnceWithTheRunsJoinedToIt) {
     auto editor = Open(column);
     EXPECT_EQ(editor->currentPieces.size(), 3u);

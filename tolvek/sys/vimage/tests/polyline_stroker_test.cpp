@@ -86,6 +86,10 @@ TEST(PolylineStroker, ShortEdgesMergeStraightOnesStayLeftAndAReturnIsAHalfCircle
     ExpectPrims(Stroke({{0, 0}, {50, 0}, {100, 0}}, 0, 0), {{0, 0, 10, 50, 10}, {0, 50, 10, 100, 10}});
     ExpectPrims(Stroke({{0, 0}, {100, 0}, {0, 0}}, 0, 0),
                 {{0, 0, 10, 100, 10}, {1, 100, 0, 10, kStrokerPi / 2, -kStrokerPi}, {0, 100, -10, 0, -10}});
+    // The half circle's sweep is π as single precision holds it, 3.1415927, not the double's π.
+    const std::vector<Prim> back = Stroke({{0, 0}, {100, 0}, {0, 0}}, 0, 0);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[1][5], -static_cast<double>(3.1415927f));
     // Nothing at all: one vertex, or every edge too short.
     EXPECT_TRUE(Stroke({{0, 0}}, 3, 3).empty());
     EXPECT_TRUE(Stroke({{0, 0}, {5, 5}, {9, 0}}, 3, 3).empty());

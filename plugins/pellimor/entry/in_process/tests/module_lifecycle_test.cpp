@@ -131,12 +131,13 @@ TEST_F(ModuleLifecycle, AProjectOpenClosesTheLastProjectsWindowsButTheCapPanel) 
     EXPECT_EQ(state.Form_FZ_ZM.get(), cap);
     EXPECT_EQ(state.NodeLibraryWindow.get(), nodeLibrary) << "kept for the module's life";
 
-    // The panels need an open project.
+    // The panels need an open project; the schematic window does not.
     project_->app.document = nullptr;
     ShowColumnPlacementPanel();
     EXPECT_EQ(state.Form_DaYang_Ceng, nullptr);
     ShowConnectionSchematics();
-    EXPECT_EQ(state.Form_LjSyt, nullptr);
+    ASSERT_NE(state.Form_LjSyt, nullptr);
+    EXPECT_TRUE(IsWindowVisible(state.Form_LjSyt->Hwnd()));
 }
 
 TEST_F(ModuleLifecycle, AProjectOpenEmptiesTheLibrariesAndASaveWritesOnlyWhatWasUsed) {

@@ -18,8 +18,7 @@ constexpr std::size_t kImportVertexBytes = 3 * 8;
 
 CadPolyline::CadPolyline(const PolyVertex* vertices, int count, bool closed, float width)
     : closed_(closed ? 1 : 0), width_(width) {
-    if (vertices && count >= 2)
-        vertices_.assign(vertices, vertices + std::min<std::size_t>(count, kCadMaxPolylineVertices));
+    if (vertices && count >= 2) vertices_.assign(vertices, vertices + count);
 }
 
 std::unique_ptr<CadPolyline> CadPolyline::FromImport(const void* record, std::int32_t size) {
@@ -34,12 +33,11 @@ std::unique_ptr<CadPolyline> CadPolyline::FromImport(const void* record, std::in
     // The count is checked against the record before anything is reserved for it.
     if (!r.Ok() || count < 0 || static_cast<std::size_t>(count) > r.Remaining() / kImportVertexBytes)
         return nullptr;
-    const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(count), kCadMaxPolylineVertices);
-    poly->vertices_.reserve(kept);
+    poly->vertices_.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {
         const Point2d p = r.Point();
         const float bulge = CadFloat(r.Double());
-        if (static_cast<std::size_t>(i) < kept) poly->vertices_.emplace_back(p, bulge);
+        poly->vertices_.emplace_back(p, bulge);
     }
     if (!r.Ok()) return nullptr;
     poly->SetColor(color);
@@ -57,6 +55,8 @@ void CadPolyline::TransformBy(const Matrix44& matrix) {
         v.point = matrix.TransformPoint2d(v.point);
 }
 
+// The record counts its vertices in an int16: a longer polyline sends its first 32767,
+// which the polyline itself keeps whole for drawing, picking and recognition.
 void CadPolyline::Write(MemoryStream* stream) const {
     WriteHead(stream, kCadRecordVersion);
     stream->WriteByte(closed_ != 0 ? 1 : 0);

@@ -210,8 +210,8 @@ TEST(CadRecords, AnImportedTextHoldsAtMost256Characters) {
 }
 
 TEST(CadRecords, AnExportedPolylineCountsAtMost32767Vertices) {
-    // The record's int16 count cannot say more: the rest are dropped at input, so the
-    // record stays consistent.
+    // The import record counts in an int32 and every vertex is kept, to be drawn, picked and
+    // recognised; only the export record's int16 count cannot say more than 32767.
     const int n = 40000;
     RecordBuilder b;
     b.ImportHead(0, "").U8(0).F64(0).I32(n);
@@ -219,8 +219,8 @@ TEST(CadRecords, AnExportedPolylineCountsAtMost32767Vertices) {
         b.F64s({static_cast<double>(i), 0, 0});
     auto poly = sys::CadPolyline::FromImport(b.bytes.data(), static_cast<std::int32_t>(b.bytes.size()));
     ASSERT_NE(poly, nullptr);
-    EXPECT_EQ(poly->VertexCount(), 32767);
-    EXPECT_EQ(poly->GetVertex(32766).point.x, 32766.0);
+    EXPECT_EQ(poly->VertexCount(), n);
+    EXPECT_EQ(poly->GetVertex(n - 1).point.x, static_cast<double>(n - 1));
     const Bytes out = cadtest::ExportOf(*poly);
     cadtest::ExportReader r(out);
     r.U8();
@@ -230,10 +230,12 @@ TEST(CadRecords, AnExportedPolylineCountsAtMost32767Vertices) {
     r.F64();
     EXPECT_EQ(r.I16(), 32767);
     EXPECT_EQ(out.size() - r.pos, 32767u * 24u);
+    r.pos = out.size() - 24;
+    EXPECT_EQ(r.F64(), 32766.0);
 
     std::vector<sys::PolyVertex> many(n, sys::PolyVertex(1, 1));
     sys::CadPolyline built(many.data(), n, true, 1.0f);
-    EXPECT_EQ(built.VertexCount(), 32767);
+    EXPECT_EQ(built.VertexCount(), n);
 }
 
 } // namespace

@@ -255,8 +255,11 @@ void Qiang_SpJin_Zu_Shape::ExportGroup(sys::VectorImage& image, std::vector<doub
             levels.push_back(item->bar->RunIndices(0).front());
     if (levels.empty()) return;
     const double level = FreePlace(levels, occupied);
-    const SpJinGroupItem& item = *items.front();
-    if (item.bar == nullptr || item.bar->RunCount() == 0) return;
+    SpJinGroupItem& item = *items.front();
+    if (item.bar == nullptr || item.bar->RunCount() == 0 || item.bar->RunIndices(0).empty()) return;
+    // The working copy keeps the level it is shown at: handed back to the form, the bar stands
+    // there on the next segment's image as well.
+    item.bar->RunIndices(0).front() = static_cast<std::int32_t>(level);
     ExportHorizontalRun(*item.bar, item.edge, level, *canvas, image);
 }
 

@@ -457,7 +457,7 @@ void CQiangGouJian_CS_Zu::DrawUnder(IRender* renderer, bool forExtents) {
     renderer->SetColor(0x73FBFD);
     const double s = IsLeftToRight() ? 1 : -1;
     const double x0 = IsLeftToRight() ? 0 : -400;
-    const double ym = (top + bottom) / 2;
+    const double ym = static_cast<double>(top + bottom) / 2; // an odd sum's half millimetre kept
     Line(renderer, x0 - 100 * s, ym - 100, x0, ym);
     Line(renderer, x0 - 100 * s, ym + 100, x0, ym);
     Line(renderer, x0 - 400 * s, ym, x0, ym);

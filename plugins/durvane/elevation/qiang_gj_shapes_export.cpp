@@ -255,8 +255,11 @@ void Qiang_SpJin_Zu_Shape::ExportGroup(sys::VectorImage& image, std::vector<doub
             levels.push_back(item->bar->RunIndices(0).front());
     if (levels.empty()) return;
     const double level = FreePlace(levels, occupied);
-    const SpJinGroupItem& item = *items.front();
-    if (item.bar == nullptr || item.bar->RunCount() == 0) return;
+    SpJinGroupItem& item = *items.front();
+    if (item.bar == nullptr || item.bar->RunCount() == 0 || item.bar->RunIndices(0).empty()) return;
+    // The working copy keeps the level it is shown at: handed back to the form, the bar stands
+    // there on the next segment's image as well.
+    item.bar->RunIndices(0).front() = static_cast<std::int32_t>(level);
     ExportHorizontalRun(*item.bar, item.edge, level, *canvas, image);
 }
 
@@ -297,9 +300,12 @@ void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const
     const double forward = xe >= xs ? 1 : -1;
     if (startsOnArc) xs -= forward * path[f].point.Subtract(path[0].point).Length();
     if (endsOnArc) xe += forward * path[f + 1].point.Subtract(path[f + 2].point).Length();
-    const double startBend =
-        (f == 0 || startsOnArc) && !bar.startBends.empty() ? std::abs(bar.startBends.front().length) : 0;
-    const double endBend = (m == f + 2 || endsOnArc) && !bar.endBends.empty() ? std::abs(bar.endBends.front().length) : 0;
+    // A bend at an end is shown, its leg and its length, whenever the end has one, a leg of 0
+    // included.
+    const bool hasStartBend = (f == 0 || startsOnArc) && !bar.startBends.empty();
+    const bool hasEndBend = (m == f + 2 || endsOnArc) && !bar.endBends.empty();
+    const double startBend = hasStartBend ? std::abs(bar.startBends.front().length) : 0;
+    const double endBend = hasEndBend ? std::abs(bar.endBends.front().length) : 0;
     const double s = canvas.IsLeftToRight() ? 1 : -1;
 
     // The lapped pieces, staggered up and down so that each lap shows.
@@ -312,7 +318,7 @@ void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const
     for (const QiangBarJoint& joint : bar.joints) {
         if (joint.segment != edge || joint.kind != 3) continue;
         const double end = xs + s * (joint.position + joint.lapLength);
-        if (i == 0 && startBend > 0) AddPolyline(image, {{cx, y - startBend}, {cx, y}, {end, y}});
+        if (i == 0 && hasStartBend) AddPolyline(image, {{cx, y - startBend}, {cx, y}, {end, y}});
         else AddPolyline(image, {{cx, y}, {end, y}});
         pieces.push_back({cx, end, y});
         cx = xs + s * joint.position;
@@ -320,10 +326,10 @@ void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const
         ++i;
     }
     std::vector<std::pair<double, double>> last;
-    if (i == 0 && startBend > 0) last.emplace_back(cx, y - startBend);
+    if (i == 0 && hasStartBend) last.emplace_back(cx, y - startBend);
     last.emplace_back(cx, y);
     last.emplace_back(xe, y);
-    if (endBend > 0) last.emplace_back(xe, y - endBend);
+    if (hasEndBend) last.emplace_back(xe, y - endBend);
     AddPolyline(image, last);
     pieces.push_back({cx, xe, y});
 
@@ -385,9 +391,9 @@ void ExportHorizontalRun(const CQiang_SPGangJin& bar, int edge, double y0, const
 
     // The bends' lengths, upright beside them.
     image.SetLayer(L"水平筋_弯钩");
-    if (startBend > 0)
+    if (hasStartBend)
         Text(image, nullptr, xs - 16, pieces.front().y - startBend / 2, Whole(startBend), kText, kUpright, 1);
-    if (endBend > 0) Text(image, nullptr, xe + 64, pieces.back().y - endBend / 2, Whole(endBend), kText, kUpright, 1);
+    if (hasEndBend) Text(image, nullptr, xe + 64, pieces.back().y - endBend / 2, Whole(endBend), kText, kUpright, 1);
 }
 
 } // namespace durvane

@@ -354,7 +354,9 @@ void Q_TuYuan::DrawCoping(double xi, double y, double w, double, const QiangCopi
             n /= 2;
             m = n;
         }
-        if (n == 1 || n <= 0 || m <= 1) return;
+        // A row of one bar would space its bars by a division by zero; the coping parser
+        // never gives one, a stored record may.
+        if (n == 1 || m == 1) return;
         r->SetColor(kRed);
         for (int k = 0; k < n; ++k) disc(h + k * (g / (n - 1)), y);
         for (int k = 0; k < m; ++k) disc(h + k * (g / (m - 1)), y - 50);
@@ -366,7 +368,7 @@ void Q_TuYuan::DrawCoping(double xi, double y, double w, double, const QiangCopi
         return;
     }
     const int c = total(coping.topBars);
-    if (c <= 1) return;
+    if (c == 1) return;
     for (int k = 0; k < c; ++k) {
         const double xk = h + k * (g / (c - 1));
         r->SetColor(kRed);

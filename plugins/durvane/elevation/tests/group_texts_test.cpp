@@ -445,6 +445,89 @@ TEST_F(GroupTexts, AHorizontalGroupsLayoutStaggersItsLappedPiecesWithTheirLength
     EXPECT_EQ(specs, 2) << "one spec under each piece's length";
 }
 
+// A horizontal group shown at another level in the layout drawing keeps that level on its
+// first bar, so that the bar stands there on the next segment's image too; the other bars keep
+// theirs.
+TEST_F(GroupTexts, AHorizontalGroupsLayoutLevelIsWrittenIntoItsFirstBar) {
+    struct Case {
+        const char* name;
+        std::vector<double> occupied;
+        double level; // levels 300, 500, 700: the median 500, then 700, then steps of 200
+    } const cases[] = {
+        {"free median", {}, 500},
+        {"median taken", {450}, 700},
+        {"all taken", {500, 700}, 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* h = new Qiang_SpJin_Zu_Shape(&canvas);
+        for (const std::int32_t y : {300, 500, 700}) {
+            auto item = std::make_unique<SpJinGroupItem>();
+            item->canvas = &canvas;
+            item->bar = std::make_unique<CQiang_SPGangJin>();
+            item->bar->spec.Set(sys::GradeDiameter(3, 12), 200);
+            QiangBarRun run;
+            run.path.resize(2);
+            run.path[1].point = sys::Point2d(6000, 0);
+            run.levels = {y};
+            item->bar->runs.push_back(run);
+            h->items.push_back(std::move(item));
+        }
+        canvas.AddShape(h);
+        sys::VectorImage image;
+        std::vector<double> occupied = c.occupied;
+        h->ExportGroup(image, occupied);
+        EXPECT_EQ(occupied.back(), c.level);
+        EXPECT_EQ(h->items[0]->bar->RunIndices(0).front(), c.level);
+        EXPECT_EQ(h->items[1]->bar->RunIndices(0).front(), 500);
+        EXPECT_EQ(h->items[2]->bar->RunIndices(0).front(), 700);
+        canvas.RemoveShape(h);
+    }
+}
+
+// An end's bend is shown whenever the end has one: its leg and its length, a leg of 0 too.
+TEST_F(GroupTexts, AHorizontalRunsEndBendsAreShownWheneverTheEndsHaveThem) {
+    struct Case {
+        const char* name;
+        std::vector<QiangBarBend> start, end;
+        std::size_t points; // of the single piece
+        std::vector<std::wstring> bendTexts;
+    } const cases[] = {
+        {"no bends", {}, {}, 2, {}},
+        {"legs of 150 and 200", {{90, 150}}, {{-90, 200}}, 4, {L"150", L"200"}},
+        {"legs of 0", {{90, 0}}, {{-90, 0}}, 4, {L"0", L"0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* h = new Qiang_SpJin_Zu_Shape(&canvas);
+        auto item = std::make_unique<SpJinGroupItem>();
+        item->canvas = &canvas;
+        item->bar = std::make_unique<CQiang_SPGangJin>();
+        item->bar->spec.Set(sys::GradeDiameter(3, 12), 200);
+        QiangBarRun run;
+        run.path.resize(2);
+        run.path[1].point = sys::Point2d(6000, 0);
+        run.levels = {300};
+        item->bar->runs.push_back(run);
+        item->bar->startBends = c.start;
+        item->bar->endBends = c.end;
+        h->items.push_back(std::move(item));
+        canvas.AddShape(h);
+        sys::VectorImage image;
+        std::vector<double> occupied;
+        h->ExportGroup(image, occupied);
+        std::vector<std::size_t> pieces;
+        std::vector<std::wstring> bends;
+        for (const auto& it : image.items) {
+            if (it.layer == L"水平筋" && it.kind == sys::VectorImage::kPolyline) pieces.push_back(it.points.size() / 2);
+            if (it.layer == L"水平筋_弯钩" && it.kind == sys::VectorImage::kText) bends.push_back(it.text);
+        }
+        EXPECT_EQ(pieces, (std::vector<std::size_t>{c.points}));
+        EXPECT_EQ(bends, c.bendTexts);
+        canvas.RemoveShape(h);
+    }
+}
+
 TEST_F(GroupTexts, AStrengtheningGroupStandsAtItsMiddleOr200PastTheLastPlaceTaken) {
     CQiang_ZQJin a, b;
     for (CQiang_ZQJin* bar : {&a, &b}) {

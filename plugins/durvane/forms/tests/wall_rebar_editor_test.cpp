@@ -586,6 +586,29 @@ TEST_F(WallRebarEditor, TheElevationDrawsTheStoreyDimensionAndAVerticalLineAtEve
     form.elevationView.Clear();
 }
 
+// The direction arrow stands at the middle of the storey, half a millimetre included: a storey
+// from 1 to 3000 has its middle at 1500.5.
+TEST_F(WallRebarEditor, TheElevationsDirectionArrowStandsAtTheExactMiddleOfTheStorey) {
+    struct Case {
+        std::int32_t bottomOffset;
+        double middle;
+    } const cases[] = {{0, 1500.0}, {1, 1500.5}, {-1, 1499.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bottomOffset);
+        wall->path[0].bottomOffset = c.bottomOffset;
+        Form_QGangJin form(wall);
+        form.elevationView.Build();
+        ASSERT_EQ(form.elevationView.bottom + form.elevationView.top, static_cast<std::int32_t>(2 * c.middle));
+        PlanRender background;
+        form.elevationView.DrawUnder(&background, true);
+        ASSERT_TRUE(form.elevationView.IsLeftToRight());
+        EXPECT_TRUE(HasLine(background, sys::Point2d(-400, c.middle), sys::Point2d(0, c.middle)));
+        EXPECT_TRUE(HasLine(background, sys::Point2d(-100, c.middle - 100), sys::Point2d(0, c.middle)));
+        form.elevationView.Clear();
+    }
+    wall->path[0].bottomOffset = 0;
+}
+
 TEST_F(WallRebarEditor, DoubleClickingAComputedWallShowsTheFormUnlessItHasNoBarsOrIsFormwork) {
     wall->OpenEditor();
     EXPECT_TRUE(editor.captions.empty());

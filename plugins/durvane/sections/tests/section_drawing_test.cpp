@@ -281,6 +281,44 @@ TEST_F(SectionDrawing, ACopingBeamDrawsItsRowsAndStirrupAndCopingBarsTheirTicks)
     ASSERT_NE(bars.WithId(51), nullptr);
 }
 
+// Copings as a stored record may hold them, beside what the coping parser gives: the label that
+// edits the coping stays drawn unless a row of one bar stops the drawing.
+TEST_F(SectionDrawing, StoredCopingsOfFewBarsKeepTheirLabelUnlessARowHoldsOneBar) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint16_t> top, bottom;
+        bool beam;
+        bool label, stirrup;
+    } const cases[] = {
+        // Top 1, no bottom: n = 1 / 2 = 0 and m = 0, no dots; the stirrup and label are drawn.
+        {"beam of one top bar", {1}, {}, true, true, true},
+        // Top 2, no bottom: n = m = 1, nothing more.
+        {"beam of two top bars", {2}, {}, true, false, false},
+        // Top 2, bottom 1: the bottom row of one bar would divide by zero.
+        {"beam with one bottom bar", {2}, {1}, true, false, false},
+        {"beam of two rows", {2}, {2}, true, true, true},
+        // A group of 0 bars: c = 0, no dots; the line and the label are drawn.
+        {"bars of a group of none", {0}, {}, false, true, false},
+        {"bars of one", {1}, {}, false, false, false},
+    };
+    Section(0, 3000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QiangCopingSpec coping;
+        for (std::uint16_t n : c.top) coping.topBars.Append({n, 3, 18});
+        for (std::uint16_t n : c.bottom) coping.bottomBars.Append({n, 3, 16});
+        if (c.beam) coping.stirrup = sys::RebarSpacingSpec::FromText(L"C8@200");
+        item.record.levels[0].coping = coping;
+        Recorder drawn;
+        item.DrawSection(&drawn, nullptr);
+        EXPECT_EQ(drawn.WithId(51) != nullptr, c.label);
+        std::size_t boxes = 0;
+        for (const auto& p : drawn.polylines)
+            if (p.colour == 0x00FF00 && p.points.size() == 4) ++boxes;
+        EXPECT_EQ(boxes, c.stirrup ? 1u : 0u);
+    }
+}
+
 TEST_F(SectionDrawing, StrengtheningPartsAreDrawnWithAnUpperTextAndTaggedForPicking) {
     Section(0, 3000);
     item.record.bottomParts[0].upperText = L"400";

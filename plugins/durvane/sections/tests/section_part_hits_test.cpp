@@ -13,6 +13,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/wall_joint_choice.h"
+#include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/forms/section_commands.h"
 #include "plugins/durvane/sections/section_form_logic.h"
 #include "plugins/durvane/sections/section_part_hits.h"
@@ -150,6 +151,18 @@ TEST_F(SectionPartHits, ABoxFindsOnlyThePartsOfItsKindAndNothingWithoutARenderer
     canvas.renderer = nullptr;
     EXPECT_FALSE(HitParts(canvas, &Q_TuYuan::EnumRightJoints, item, Whole(), tags));
     EXPECT_TRUE(tags.empty());
+}
+
+// The choice the joint drop-down first shows is 搭接 with the settings' own default lap formula,
+// whatever lap the project open at that time has set.
+TEST(SectionJointChoice, StartsAsALapWithTheDefaultLapFormulaNotTheProjects) {
+    QiangSetting& settings = ModuleWallSettings();
+    const std::wstring kept = settings.VerticalLap;
+    settings.VerticalLap = L"1.4*Lae";
+    const WallJointChoice first;
+    settings.VerticalLap = kept;
+    EXPECT_EQ(first.typeIndex, 2); // 搭接
+    EXPECT_EQ(first.lengthText, L"1.2*Lae");
 }
 
 TEST_F(SectionPartHits, TheJointChoiceGoesIntoEveryJointOfTheThreeBarsInTheBoxAndOneUndoTakesItBack) {

@@ -159,7 +159,6 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
             const double lap = set.jointLength * s;
             pen.Stroke({x + kBarHalfWidth, y0}, {x + kBarHalfWidth, y0 - lap}, kBarLineWidth);
             const bool editable = colour == kCurrentRun || colour == kRaisedDowelRun;
-            if (editable) pen.Colour(RgbOf(colour));
             pen.Text(Number(set.jointLength), {x + kBarHalfWidth + 70 / s, y0 - lap / 2}, kRunTextHeight, angle,
                      editable ? (base | kRunBottomOverlap) : 0);
             break;

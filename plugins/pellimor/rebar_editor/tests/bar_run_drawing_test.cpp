@@ -150,6 +150,7 @@ TEST_F(BarRunDrawing, ALapShowsItsLengthBesideTheBarEditableOnlyOnTheEditedBar) 
     ASSERT_NE(lap, nullptr);
     EXPECT_EQ(lap->text, L"800");
     EXPECT_EQ(lap->at.y, 100);
+    EXPECT_EQ(lap->colour, kJoint) << "in the joint's colour, as its stroke";
     // The bar's length takes the overlap in.
     ASSERT_NE(r.Tagged(Tag(kCurrentRunTag, kRunLength)), nullptr);
     EXPECT_EQ(r.Tagged(Tag(kCurrentRunTag, kRunLength))->text, L"3800");
@@ -158,6 +159,7 @@ TEST_F(BarRunDrawing, ALapShowsItsLengthBesideTheBarEditableOnlyOnTheEditedBar) 
     EXPECT_EQ(u.Tagged(Tag(kUpperRunTag, kRunBottomOverlap)), nullptr);
     ASSERT_NE(u.Find(L"800"), nullptr) << "written, but not editable";
     EXPECT_EQ(u.Find(L"800")->tag, 0);
+    EXPECT_EQ(u.Find(L"800")->colour, kJoint);
 }
 
 TEST_F(BarRunDrawing, TopEndsHooksCappingAndAnchorPlates) {

@@ -289,6 +289,7 @@ TEST_F(BarPosition, RunningThroughComparesTheBarsAsTheyNowStand) {
         {"the same without 钢筋小变大", false, 25, 28, false, true},
         {"a 22 dowel grown to the 25 it continues into", true, 22, 0, true, true},
         {"a 22 dowel under a 25 without 钢筋小变大", false, 22, 0, true, false},
+        {"a 25 over a 28 dowel", true, 28, 0, true, false},
     };
     ColumnProjectSettings& settings = CurrentColumnSettings();
     const bool kept = settings.barSmallToLarge;

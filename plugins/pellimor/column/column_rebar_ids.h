@@ -21,7 +21,9 @@ void EraseColumnRebars(CZhuGouJian& column, sys::Transaction* transaction);
 void EraseColumnStirrupSets(CZhuGouJian& column, sys::Transaction* transaction);
 // A colour of the column settings (red in the low byte, then green and blue).
 sys::Color ColumnColourOf(std::uint32_t word);
-// A core stirrup set (核心 in its text), listed and added after the others.
+// A set of the core zone (核心 in its text), added to the floor after the others.
+bool NamesCoreZone(const CGuJin_GangJin& set);
+// A core stirrup set (核心箍 in its text), listed after the others of its zone.
 bool IsCoreStirrupSet(const CGuJin_GangJin& set);
 
 } // namespace pellimor

@@ -40,7 +40,9 @@ sys::Color ColumnColourOf(std::uint32_t word) {
                                static_cast<std::uint8_t>((word >> 16) & 0xFF));
 }
 
-bool IsCoreStirrupSet(const CGuJin_GangJin& set) { return set.text.find(L"核心") != std::wstring::npos; }
+bool NamesCoreZone(const CGuJin_GangJin& set) { return set.text.find(L"核心") != std::wstring::npos; }
+
+bool IsCoreStirrupSet(const CGuJin_GangJin& set) { return set.text.find(L"核心箍") != std::wstring::npos; }
 
 void EraseColumnRebars(CZhuGouJian& column, sys::Transaction* transaction) {
     EraseIds(column.barRebarIds, transaction);

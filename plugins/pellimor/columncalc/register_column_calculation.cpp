@@ -75,7 +75,7 @@ void CZhuGouJian::LayOutRebar(sys::Transaction* transaction, const std::vector<s
         if (!sectionOutlines.empty()) sectionOutlines.front().OffsetEdges(kStirrupLineCover);
         BuildColumnStirrups(*this, sets, zones, laps, mode, length);
         std::stable_partition(sets.begin(), sets.end(), [](const std::unique_ptr<CGuJin_GangJin>& s) {
-            return s == nullptr || !IsCoreStirrupSet(*s);
+            return s == nullptr || !NamesCoreZone(*s);
         });
     }
     if (transaction != nullptr) {

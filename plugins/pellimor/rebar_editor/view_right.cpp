@@ -16,8 +16,11 @@ namespace pellimor {
 
 namespace {
 
+// The bar as it now stands: grown to the bar it continues into where bars grow from small to large.
 int Diameter(const ZhuBarRun& run) {
-    return run.bar != nullptr ? run.bar->barSet.gradeDiameter.DiameterInt() : 0;
+    if (run.bar == nullptr) return 0;
+    if (run.bar->runs.empty()) return run.bar->barSet.gradeDiameter.DiameterInt();
+    return run.bar->EffectiveGradeDiameter(0).DiameterInt();
 }
 
 double SegmentBottom(const ZhuBarRun& run) { return run.bar->runs.front().bottom; }

@@ -159,7 +159,6 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
             const double lap = set.jointLength * s;
             pen.Stroke({x + kBarHalfWidth, y0}, {x + kBarHalfWidth, y0 - lap}, kBarLineWidth);
             const bool editable = colour == kCurrentRun || colour == kRaisedDowelRun;
-            if (editable) pen.Colour(RgbOf(colour));
             pen.Text(Number(set.jointLength), {x + kBarHalfWidth + 70 / s, y0 - lap / 2}, kRunTextHeight, angle,
                      editable ? (base | kRunBottomOverlap) : 0);
             break;
@@ -190,7 +189,7 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
         else if (colour == kDowelRun) length = column->TiltedLength(top - bottom);
         else if (colour == kRaisedDowelRun) length = column->TiltedLength(top - bottom + set.jointLength);
         pen.Colour(RgbOf(colour));
-        pen.Text(Spec(bar->RunDetailSpec(0)) + L"-" + Number(Rounded(length)), {xr, ym}, kRunTextHeight, angle, 0);
+        pen.Text(Spec(bar->EffectiveGradeDiameter(0)) + L"-" + Number(Rounded(length)), {xr, ym}, kRunTextHeight, angle, 0);
     } else {
         if (mark == kMarkContinues) {
             const std::int32_t t = bar->OwnerTopOffset();
@@ -207,10 +206,10 @@ void ZhuBarRun::Draw(sys::QuickDraw::IRender* renderer, bool highlighted, float 
             (displaced != nullptr ? twoParts(bottom) : column->TiltedLength(top - bottom)) + set.jointLength;
         pen.Colour(RgbOf(c));
         pen.Text(Number(Rounded(length)), {xr, ym}, kRunTextHeight, angle, base | kRunLength);
-        const std::wstring spec = (Spec(bar->RunDetailSpec(0)) + L"-").substr(0, kSpecBuffer - 1);
+        const std::wstring spec = (Spec(bar->EffectiveGradeDiameter(0)) + L"-").substr(0, kSpecBuffer - 1);
         pen.Text(spec, {xr, ym - static_cast<double>(spec.size()) * 48}, kRunTextHeight, angle, 0);
         const sys::GradeDiameter stored = set.gradeDiameter;
-        const sys::GradeDiameter now = bar->RunDetailSpec(0);
+        const sys::GradeDiameter now = bar->EffectiveGradeDiameter(0);
         if (now.grade != stored.grade || now.diameter != stored.diameter) {
             const std::wstring original = (L"原" + Spec(stored)).substr(0, kSpecBuffer - 1);
             pen.Colour(kStoredSpecColour);

@@ -67,12 +67,12 @@ protected:
         column.barRebarIds.push_back(id);
         return id;
     }
-    std::uint64_t Set(bool foundation, bool tie, bool core) {
+    std::uint64_t Set(bool foundation, bool tie, bool core, const wchar_t* name = nullptr) {
         sets.push_back(std::make_unique<CGuJin_GangJin>());
         CGuJin_GangJin& s = *sets.back();
         s.baseZone = foundation ? 1 : 0;
         s.shapeKind = tie ? kStraightTie : kClosedHoop;
-        s.text = core ? L"核心箍@100" : L"C8@100/200";
+        s.text = name != nullptr ? name : core ? L"核心箍@100" : L"C8@100/200";
         s.paths = {{sys::PolyVertex(40, 40), sys::PolyVertex(560, 40)}};
         const std::uint64_t id = 0x700 + sets.size();
         project.document.database.Store(id, sets.back().get());
@@ -173,6 +173,32 @@ TEST_F(ColumnRebarBatch, TheRebarListTakesTheColumnsBarsInItsFixedOrder) {
     const std::vector<std::uint64_t> order = {continuing, bodyHoop, bodyTie, bodyCoreHoop, bodyCoreTie, dowel,
                                               footHoop,   footTie,  footCoreHoop, footCoreTie};
     EXPECT_EQ(list.ids, order);
+}
+
+// Only a core stirrup (核心箍 in the name) waits for the core passes; a set that merely names
+// the core zone is listed with the other sets of its zone.
+TEST_F(ColumnRebarBatch, OnlyACoreStirrupNameIsListedInTheCorePasses) {
+    struct Case {
+        const wchar_t* name;
+        bool listedAsCore;
+    };
+    const Case cases[] = {
+        {L"核心箍@100", true},
+        {L"2；核心箍@100", true},
+        {L"核心区C10@100", false},
+        {L"C8@100/200", false},
+    };
+    for (const Case& c : cases) {
+        sets.clear();
+        column.stirrupRebarIds.clear();
+        const std::uint64_t core = Set(false, false, true);
+        const std::uint64_t named = Set(false, false, false, c.name);
+        IdList list;
+        column.CollectRebarIn(&list, nullptr);
+        const std::vector<std::uint64_t> order =
+            c.listedAsCore ? std::vector<std::uint64_t>{core, named} : std::vector<std::uint64_t>{named, core};
+        EXPECT_EQ(list.ids, order) << "case " << (&c - cases);
+    }
 }
 
 // Column placed at x 4800: its bar at section x 100 lies at plan x 4900 (partition 1), the

@@ -18,6 +18,7 @@
 #include "plugins/pellimor/rebar_editor/view_right.h"
 #include "plugins/pellimor/rebar_editor/tests/recording_render.h"
 #include "plugins/pellimor/rebar_editor/zhu_bar_run.h"
+#include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/quick/quick_render.h"
 
 namespace pellimor {
@@ -150,6 +151,7 @@ TEST_F(BarRunDrawing, ALapShowsItsLengthBesideTheBarEditableOnlyOnTheEditedBar) 
     ASSERT_NE(lap, nullptr);
     EXPECT_EQ(lap->text, L"800");
     EXPECT_EQ(lap->at.y, 100);
+    EXPECT_EQ(lap->colour, kJoint) << "in the joint's colour, as its stroke";
     // The bar's length takes the overlap in.
     ASSERT_NE(r.Tagged(Tag(kCurrentRunTag, kRunLength)), nullptr);
     EXPECT_EQ(r.Tagged(Tag(kCurrentRunTag, kRunLength))->text, L"3800");
@@ -158,6 +160,7 @@ TEST_F(BarRunDrawing, ALapShowsItsLengthBesideTheBarEditableOnlyOnTheEditedBar) 
     EXPECT_EQ(u.Tagged(Tag(kUpperRunTag, kRunBottomOverlap)), nullptr);
     ASSERT_NE(u.Find(L"800"), nullptr) << "written, but not editable";
     EXPECT_EQ(u.Find(L"800")->tag, 0);
+    EXPECT_EQ(u.Find(L"800")->colour, kJoint);
 }
 
 TEST_F(BarRunDrawing, TopEndsHooksCappingAndAnchorPlates) {
@@ -338,6 +341,49 @@ TEST_F(BarRunDrawing, ExtendingToTheBottomTakesTheDowelDownToItsFoundationLessTh
     auto withoutDowel = Position(false);
     EXPECT_EQ(ApplyExtensionToBottom(*withoutDowel, 0), kNoFoundation);
     floors[1].entities.clear();
+}
+
+// With 钢筋小变大 a bar continued into a larger bar is written as that bar, its own notation
+// beside it as "原…"; a dowel continued into a larger bar the same.
+TEST_F(BarRunDrawing, TheNotationIsTheBarAsItNowStands) {
+    constexpr std::uint64_t kBarId = 0x620, kUpperBarId = 0x630;
+    project.document.database.Store(kBarId, &bar);
+    project.document.database.Store(kUpperBarId, &upperBar);
+    struct Case {
+        const char* what;
+        bool smallToLarge;
+        bool dowel;
+        const wchar_t* notation; // the text the notation begins with
+        bool original;           // "原C25" or "原C22" written
+    };
+    const Case cases[] = {
+        {"a 25 continued into a 28", true, false, L"C28-", true},
+        {"the same without 钢筋小变大", false, false, L"C25-", false},
+        {"a 22 dowel continued into the 25", true, true, L"C25-", false},
+        {"the 22 dowel without 钢筋小变大", false, true, L"C22-", false},
+    };
+    ColumnProjectSettings& settings = CurrentColumnSettings();
+    const bool kept = settings.barSmallToLarge;
+    bar.barSet.jointType = 2;
+    upperBar.barSet.jointType = 2;
+    upperBar.barSet.gradeDiameter = sys::GradeDiameter(3, 28);
+    bar.runs[0].upperBarId = kUpperBarId;
+    dowel.barSet.gradeDiameter = sys::GradeDiameter(3, 22);
+    dowel.runs[0].upperBarId = kBarId;
+    for (const Case& c : cases) {
+        settings.barSmallToLarge = c.smallToLarge;
+        ZhuBarRun run;
+        run.Init(kFloor, c.dowel ? &dowel : &bar, c.dowel ? kDowelRun : kCurrentRun);
+        const Recorder r = Drawn(run, c.dowel ? kDowelRunTag : kCurrentRunTag);
+        bool found = false, original = false;
+        for (const Recorder::Text& t : r.texts) {
+            found = found || t.text.rfind(c.notation, 0) == 0;
+            original = original || t.text.rfind(L"原", 0) == 0;
+        }
+        EXPECT_TRUE(found) << c.what;
+        EXPECT_EQ(original, c.original) << c.what;
+    }
+    settings.barSmallToLarge = kept;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/rebar_editor/view_right.h"
 #include "plugins/pellimor/rebar_editor/zhu_bar_run.h"
+#include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace pellimor {
@@ -270,6 +271,44 @@ TEST_F(BarPosition, JointsConnectionsAndTheMainBar) {
     EXPECT_EQ(linked->MainBar(), &bar);
     linked->hasCurrent = false;
     EXPECT_EQ(linked->MainBar(), &lowerBar);
+}
+
+// Running through (joint 0) asks the bars to be of one size as they now stand: with 钢筋小变大
+// a bar continued into a larger one counts as that larger bar, and so does the dowel below it.
+TEST_F(BarPosition, RunningThroughComparesTheBarsAsTheyNowStand) {
+    struct Case {
+        const char* what;
+        bool smallToLarge;
+        int dowelDiameter;
+        int aboveDiameter; // the bar the edited one continues into (over a sleeve); 0: none
+        bool dowelLinked;  // the dowel continues into the edited bar
+        bool runsThrough;
+    };
+    const Case cases[] = {
+        {"25 grown to the 28 above, over a 25 dowel", true, 25, 28, false, false},
+        {"the same without 钢筋小变大", false, 25, 28, false, true},
+        {"a 22 dowel grown to the 25 it continues into", true, 22, 0, true, true},
+        {"a 22 dowel under a 25 without 钢筋小变大", false, 22, 0, true, false},
+        {"a 25 over a 28 dowel", true, 28, 0, true, false},
+    };
+    ColumnProjectSettings& settings = CurrentColumnSettings();
+    const bool kept = settings.barSmallToLarge;
+    for (const Case& c : cases) {
+        settings.barSmallToLarge = c.smallToLarge;
+        auto view = Position(true);
+        bar.barSet.jointType = 2;
+        bar.barSet.jointLength = 0;
+        bar.barSet.topHook = kTopContinues;
+        dowel.barSet.topHook = kTopContinues;
+        dowel.barSet.gradeDiameter = sys::GradeDiameter(3, c.dowelDiameter);
+        upperBar.barSet.jointType = 2;
+        upperBar.barSet.gradeDiameter = sys::GradeDiameter(3, c.aboveDiameter == 0 ? 25 : c.aboveDiameter);
+        bar.runs[0].upperBarId = c.aboveDiameter != 0 ? kUpperBar : 0;
+        dowel.runs[0].upperBarId = c.dowelLinked ? kBar : 0;
+        view->SetBottomJoint(0, 0);
+        EXPECT_EQ(bar.barSet.jointType, c.runsThrough ? 0 : 2) << c.what;
+    }
+    settings.barSmallToLarge = kept;
 }
 
 } // namespace

@@ -7,7 +7,8 @@ A new project; 工程设置 (the first button of the floor pane's bar) opened on
 number the text starts with), rejects 101 (0 stays), and takes 30.7 as 30; no message box.
 Then 自定义锚固 shows its table beside the rows: a row of steel D chosen in the entry row's 钢筋
 ({D, 不限, 不限, 37, 37}); its factor ≤25, a number truncated and taken from 2 to 99, rejects
-"abc30" (0) and 100, showing 37 again, and takes 40.9 as 40; no message box. 确定; the page
+"abc30" (0) and 100, showing 37 again, takes the 25 typed after a BackSpace (which opens no
+editor), and takes 40.9 as 40; no message box. 确定; the page
 opened again shows 30 for 基础底面 and the custom row's 40 and 37.
 """
 
@@ -78,13 +79,18 @@ def new_custom_row(u, dialog):
 
 def factor_cell(u, dialog):
     """The custom row's ≤25 (its fourth column) typed over, and its 钢筋 clicked, which ends the
-    edit: "abc30" (0) and 100 are rejected, 37 staying; 40.9 is taken as 40; no message box."""
+    edit: "abc30" (0) and 100 are rejected, 37 staying; BackSpace pressed on the cell opens no
+    editor, so the 25 typed after it is taken; 40.9 is taken as 40; no message box."""
     cx, cy = table_origin(u, dialog)
     factor = (cx + 3 * COLUMN_WIDTH, cy)
     cell = (factor[0] - COLUMN_WIDTH // 2, cy - ROW_HEIGHT // 2, COLUMN_WIDTH, ROW_HEIGHT)
-    for typed, shown in (("abc30", "37"), ("100", "37"), ("40.9", "40")):
+    for first, typed, shown in ((None, "abc30", "37"), (None, "100", "37"), ("BackSpace", "25", "25"),
+                                (None, "40.9", "40")):
         u.click(*factor)
         time.sleep(0.5)
+        if first is not None:
+            u.key(first)
+            time.sleep(0.5)
         # The first character typed opens the cell's editor over its old text.
         u.type(typed)
         u.click(cx, cy)

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kCtrlC = 3;
 constexpr int kCtrlX = 24;
+constexpr int kCtrlV = 22;
 constexpr int kEscape = 27;
 
 } // namespace
@@ -62,7 +63,11 @@ bool DataGridView::OnChar(int character) {
         return true;
     }
     const bool otherWhiteSpace = character != L' ' && std::iswspace(static_cast<wint_t>(character));
-    if (GetCellKind(current_.column, current_.row) == 1 && character != kEscape && !otherWhiteSpace) {
+    // Backspace and the Ctrl+letter keys are no text: an editor opened with one would write the
+    // invisible character into the cell. Ctrl+V opens with the clipboard's text.
+    const bool control = (character < 32 && character != kCtrlV) || character == 127;
+    if (GetCellKind(current_.column, current_.row) == 1 && character != kEscape && !otherWhiteSpace &&
+        !control) {
         editView_->BeginEdit(current_.column, current_.row, character);
         return true;
     }

@@ -322,6 +322,22 @@ TEST_F(EditTextTest, DeleteAndBackspace) {
     EXPECT_EQ(editor_.CaretIndex(), 0);
 }
 
+// Ctrl+letter keys arrive as control characters; they are keys, not text, and go on to the
+// host with the text left as it was.
+TEST_F(EditTextTest, ControlCharactersAreNotInsertedAndPassOn) {
+    const wchar_t controls[] = {1, 2, 4, 26, 29, 31, 127};
+    for (const wchar_t c : controls) {
+        Begin(L"ab");
+        Key(VK_RIGHT); // caret at the end, nothing selected
+        Seen();
+        Type(std::wstring(1, c));
+        EXPECT_EQ(editor_.Text(), L"ab") << static_cast<int>(c);
+        EXPECT_EQ(editor_.CaretIndex(), 2) << static_cast<int>(c);
+        EXPECT_EQ(Seen(), (std::vector<std::string>{"char " + std::to_string(static_cast<int>(c))}))
+            << static_cast<int>(c);
+    }
+}
+
 TEST_F(EditTextTest, ChineseInputThroughCharacterMessages) {
     Begin(L"");
     Type(L"钢筋");                          // WM_CHAR, as the layer delivers typed text

@@ -471,3 +471,36 @@ TEST_F(GridInputTest, APressElsewhereCommitsOnlyAChangedText) {
 }
 
 } // namespace
+
+// Backspace and the Ctrl+letter keys arrive as control characters. None of them is text: an
+// editor opened with one would hand the invisible character to the table with whatever is
+// typed after it ("\b5" for a typed 5).
+TEST_F(GridInputTest, ControlCharactersDoNotStartInPlaceEditing) {
+    TableModel model(8, 4);
+    ui::DataGridView grid;
+    ShowGrid(grid, &model, 500, 300);
+    struct Case {
+        const char* name;
+        wchar_t character;
+    };
+    const Case cases[] = {
+        {"backspace", 8}, {"Ctrl+A", 1}, {"Ctrl+B", 2}, {"Ctrl+Z", 26}, {"Ctrl+]", 29}, {"delete", 127},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        ClickCell(grid, 1, row);
+        Type(std::wstring(1, c.character));
+        EXPECT_FALSE(grid.Editor().IsActive()) << c.name;
+        Type(L"5");
+        ClickCell(grid, 3, 7);
+        const std::vector<std::string> written = model.Entries("SetCellText");
+        ASSERT_EQ(written.size(), 1u) << c.name;
+        EXPECT_EQ(written[0], "SetCellText 1 " + std::to_string(row) + " 5 1") << c.name;
+        model.Take();
+        ++row;
+    }
+    // The Backspace key as pressed: the same.
+    ClickCell(grid, 2, 1);
+    Key(VK_BACK, 8);
+    EXPECT_FALSE(grid.Editor().IsActive());
+}

@@ -76,7 +76,7 @@ void BianKuang_Base::ShiftOrigin(float dx, float dy) {
 void BianKuang_Base::SaveToStream(sys::WriteStream& stream, int valuesPerVertex) const {
     if (valuesPerVertex != 2 && valuesPerVertex != 3) throw "err";
     stream.WriteByte(kRecordVersion);
-    stream.WriteUInt16(static_cast<std::uint16_t>(vertices_.size()));
+    stream.WriteUInt16(RecordCount16(vertices_.size()));
     for (const OutlineVertex& v : vertices_) {
         const float values[3] = {static_cast<float>(v.vertex.point.x), static_cast<float>(v.vertex.point.y),
                                  v.vertex.bulge};

@@ -54,6 +54,9 @@ void BiaoZhu_Base::SaveToStream(sys::WriteStream& stream) const {
     stream.WriteByte(kModelRecordVersion);
     stream.WriteFloat(static_cast<float>(anchor_.x));
     stream.WriteFloat(static_cast<float>(anchor_.y));
+    // The count is signed: a longer leader would read back as none and the text after it
+    // from its points.
+    if (leader_.size() > 0x7FFF) throw "err";
     stream.WriteInt16(static_cast<std::int16_t>(leader_.size()));
     for (const sys::Point2d& p : leader_) {
         stream.WriteFloat(static_cast<float>(p.x));

@@ -174,8 +174,8 @@ void DaYang::AdjustBarOffsetDirection(const sys::Point2d& p, sys::Point2d& d) {
         if (!pair.stirrup->IsHoop()) continue;
         std::vector<sys::PolyVertex>& path = pair.stirrup->MutablePath();
         const std::size_t m = path.size();
-        // A hoop repeats its first vertex at its end; fewer than three vertices have no corner.
-        if (m < 3) continue;
+        // A hoop repeats its first vertex at its end; a path of one vertex has no neighbours.
+        if (m < 2) continue;
         const std::size_t j = pair.vertex;
         const std::size_t next = j + 1 == m ? 1 : j + 1;
         const std::size_t prev = j == 0 ? m - 2 : j - 1;

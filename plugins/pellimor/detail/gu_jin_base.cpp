@@ -77,13 +77,13 @@ void GuJin_Base::SaveToStream(sys::WriteStream& stream) const {
     stream.WriteByte(kRecordVersion);
     stream.WriteByte(startHook_);
     stream.WriteByte(endHook_);
-    stream.WriteUInt16(static_cast<std::uint16_t>(path_.size()));
+    stream.WriteUInt16(RecordCount16(path_.size()));
     for (const sys::PolyVertex& v : path_) {
         const float values[3] = {static_cast<float>(v.point.x), static_cast<float>(v.point.y), v.bulge};
         stream.Write(values, sizeof values);
     }
     WriteStirrupNotation(stream, spec_);
-    stream.WriteUInt16(static_cast<std::uint16_t>(wrappedBars_.size()));
+    stream.WriteUInt16(RecordCount16(wrappedBars_.size()));
     for (const std::int32_t bar : wrappedBars_)
         stream.WriteVarUInt(static_cast<std::uint32_t>(bar));
     stream.WriteByte(kind_);

@@ -14,6 +14,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/library_drawings.h"
+#include "tolvek/sys/prompt/typed_leading_number.h"
 #include "tolvek/sys/stream/damaged_file.h"
 #include "tolvek/sys/stream/kept_file.h"
 #include "tolvek/sys/stream/kept_file_replace.h"
@@ -178,9 +179,7 @@ void CheckDetailDbHeader(sys::MemoryStream& stream) {
     if (lower(header) != lower(expected)) throw sys::FileDamage{sys::kDamageWrongHeader};
     std::wstring versionText;
     stream.ReadWString(versionText, CP_UTF8);
-    int version = 0;
-    for (std::size_t i = 0; i < versionText.size() && std::iswdigit(versionText[i]) && version < 100000; ++i)
-        version = version * 10 + (versionText[i] - L'0');
+    const int version = sys::ReadTypedLeadingInt32(versionText);
     Libraries().ReadDetailDbVersion = version;
     if (version > DetailDbVersion) throw sys::FileDamage{sys::kDamageNewerVersion};
     if (version <= 0) throw sys::FileDamage{sys::kDamageWrongHeader};

@@ -251,6 +251,31 @@ TEST(BarDots, OffsetDirectionInACircleAndInAnL) {
     EXPECT_EQ(l.stirrups[0]->PathVertex(2).point, sys::Point2d(300, 200));
 }
 
+// Hoops of one or two vertices at the bar: both ends of a closed two-vertex hoop are its
+// neighbours, so its first vertex moves 40 along the direction (160 + 40 = 200), after which
+// the path no longer closes and its second vertex is left; a single vertex has no neighbours.
+TEST(BarDots, OffsetDirectionWithAShortHoopAtTheBar) {
+    const struct {
+        std::vector<sys::PolyVertex> path;
+        std::vector<sys::Point2d> expected;
+    } cases[] = {
+        {{{300, 160}, {300, 160}}, {{300, 200}, {300, 160}}},
+        {{{300, 160}}, {{300, 160}}},
+    };
+    for (const auto& c : cases) {
+        DaYang l;
+        AddOutline(l, {{0, 0}, {600, 0}, {600, 200}, {200, 200}, {200, 600}, {0, 600}});
+        l.AddItem(std::make_unique<GuJin_Base>(c.path.data(), static_cast<int>(c.path.size()),
+                                               sys::RebarAltDenseSpacingSpec(), 3, 3, nullptr));
+        sys::Point2d d(0, 1);
+        l.AdjustBarOffsetDirection({300, 160}, d);
+        EXPECT_EQ(d, sys::Point2d(0, 1));
+        ASSERT_EQ(l.stirrups[0]->PathVertexCount(), static_cast<int>(c.expected.size()));
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(l.stirrups[0]->PathVertex(static_cast<int>(i)).point, c.expected[i]) << c.path.size() << " " << i;
+    }
+}
+
 TEST(BarDots, OffsetDirectionWithoutAnOutlineLeavesItAlone) {
     DaYang drawing;
     AddBars(drawing, {{40, 40}});

@@ -2,6 +2,7 @@
 // stream), older versions, copies, comparisons and moves of the origin.
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,60 @@ TEST(DetailItems, ModelStreamRecords) {
     BiaoZhu_Base backNote;
     backNote.LoadFromStream(noteStream);
     EXPECT_TRUE(backNote.IsSame(note));
+}
+
+TEST(DetailItems, ModelStreamCountsThatWouldWrapAreRefused) {
+    // The model stream holds the outline, path and wrapped-bar counts in 16 unsigned bits
+    // and the leader count in 16 signed bits; a longer list written with a wrapped count
+    // would read back short and take the fields after it from its entries.
+    const std::vector<sys::PolyVertex> many(0x10000, sys::PolyVertex(sys::Point2d(1, 2), 0));
+    const std::vector<std::int32_t> manyBars(0x10000, 1);
+    BianKuang_Base outline(many.data(), static_cast<int>(many.size()));
+    GuJin_Base longPath(many.data(), static_cast<int>(many.size()), {}, 3, 3, nullptr);
+    GuJin_Base manyWrapped(many.data(), 2, {}, 3, 3, &manyBars);
+    BiaoZhu_Base longLeader;
+    longLeader.SetVertices(std::vector<sys::Point2d>(0x8000, sys::Point2d(1, 2)));
+    BiaoZhu_Base longestLeader;
+    longestLeader.SetVertices(std::vector<sys::Point2d>(0x7FFF, sys::Point2d(1, 2)));
+    const struct {
+        const char* what;
+        std::function<void(sys::WriteStream&)> save;
+        bool refused;
+    } cases[] = {
+        {"65536 outline vertices", [&](sys::WriteStream& s) { outline.SaveToStream(s, 3); }, true},
+        {"65536 path vertices", [&](sys::WriteStream& s) { longPath.SaveToStream(s); }, true},
+        {"65536 wrapped bars", [&](sys::WriteStream& s) { manyWrapped.SaveToStream(s); }, true},
+        {"32768 leader points", [&](sys::WriteStream& s) { longLeader.SaveToStream(s); }, true},
+        {"32767 leader points", [&](sys::WriteStream& s) { longestLeader.SaveToStream(s); }, false},
+    };
+    for (const auto& c : cases) {
+        sys::FileStream stream;
+        if (c.refused) {
+            EXPECT_THROW(c.save(stream), const char*) << c.what;
+        } else {
+            EXPECT_NO_THROW(c.save(stream)) << c.what;
+        }
+    }
+}
+
+TEST(DetailItems, AModelAnnotationWithANegativeLeaderCountReadsNoPoints) {
+    sys::FileStream stream;
+    stream.WriteByte(2);
+    stream.WriteFloat(7);
+    stream.WriteFloat(8);
+    stream.WriteInt16(-1);
+    BiaoZhu_Base text;
+    text.SetText(L"KZ1");
+    sys::FileStream textStream;
+    text.SaveToStream(textStream);
+    // The text is the record's tail: after the version, two floats and the count.
+    stream.Write(textStream.Data() + 11, static_cast<int>(textStream.Size()) - 11);
+    stream.Seek(0);
+    BiaoZhu_Base back;
+    back.LoadFromStream(stream);
+    EXPECT_TRUE(back.Vertices().empty());
+    EXPECT_EQ(back.Text(), L"KZ1");
+    EXPECT_EQ(back.Anchor(), sys::Point2d(7, 8));
 }
 
 TEST(DetailItems, ComparisonsHaveTheirTolerances) {

@@ -65,6 +65,27 @@ TEST(ShapeOperations, FitLaysTheTemplateOntoTheSection) {
     EXPECT_FALSE(outline.FitTo(triangle, t));
 }
 
+// Outlines that give no first three corners or whose first two sides lie in one line carry
+// no transformation: the fit says no instead of reading past the list or dividing by zero.
+TEST(ShapeOperations, AFitWithoutTwoIndependentSidesFails) {
+    const struct {
+        const char* name;
+        BianKuang_Base outline;
+        std::vector<sys::Point2d> polygon;
+    } cases[] = {
+        {"no vertices", Outline({}), {}},
+        {"a straight two-vertex outline", Outline({{0, 0}, {400, 0}}), {{0, 0}, {400, 0}}},
+        {"first two sides in one line",
+         Outline({{0, 0}, {200, 0}, {400, 0}, {400, 600}, {0, 600}}),
+         {{0, 0}, {200, 0}, {400, 0}, {400, 600}, {0, 600}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<sys::Point2d> polygon = c.polygon;
+        sys::Matrix44 t;
+        EXPECT_FALSE(c.outline.FitTo(polygon, t)) << c.name;
+    }
+}
+
 // A buffer that held a longer outline comes back with this one's vertices alone, bulges kept.
 TEST(ShapeOperations, TheVerticesCopiedIntoAUsedBufferAreTheOutlinesAlone) {
     const BianKuang_Base outline = Outline({{0, 0}, {sys::Point2d(400, 0), 0.5f}, {400, 600}});

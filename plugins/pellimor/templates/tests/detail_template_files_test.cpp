@@ -187,6 +187,27 @@ TEST_F(DetailTemplateFiles, HeaderTextInAnyCaseAndTheFirstVersion) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// The version text is read as a whole number at its start: blanks and a sign before it, what
+// follows it left. " 2", "+2" and "2a" are version 2 and load; "-1" is below 1 and is refused,
+// the version kept as read.
+TEST_F(DetailTemplateFiles, TheVersionTextIsReadAsTheNumberAtItsStart) {
+    const struct {
+        const char* text;
+        int version;
+        int entries;
+    } cases[] = {{" 2", 2, 1}, {"+2", 2, 1}, {"2a", 2, 1}, {"-1", -1, 0}, {"x2", 0, 0}};
+    for (const auto& c : cases) {
+        sys::ForgetKeptFiles();
+        project_->app.messages.clear();
+        Put(ColumnFile(), Counted("ZhuDaYang") + Counted(c.text) + U16(1) + U64(kFirstBuilding) + U16(1) +
+                              EntryBytes(L"A"));
+        Libraries().ProjectOpened();
+        Libraries().OpenColumnLibrary();
+        EXPECT_EQ(Libraries().ReadDetailDbVersion, c.version) << c.text;
+        EXPECT_EQ(Libraries().ColumnDetailDb.EntryCount(), c.entries) << c.text;
+    }
+}
+
 // Another header, a version of 0 or one that is no number: the file holds no library of ours.
 TEST_F(DetailTemplateFiles, OtherHeadersAndVersionZeroAreRefusedAndKept) {
     for (const std::string& head : {Counted("DaYang") + Counted("2"), Counted("ZhuDaYang") + Counted("0"),

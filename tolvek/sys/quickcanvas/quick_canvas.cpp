@@ -1,6 +1,5 @@
 // The canvas's life, its item list and its undo records.
 #include <cstring>
-#include <stdexcept>
 
 #include "platform/windows.h"
 #include "tolvek/sys/quick/quick_action.h"
@@ -28,7 +27,7 @@ UINT QuickDraw::InvokeMessage() {
 
 void QuickDraw::Attach(HWND w, int flags) {
     if (w == nullptr || !IsWindow(w)) return;
-    if (window != nullptr && IsWindow(window)) throw std::runtime_error("err");
+    if (window != nullptr && IsWindow(window)) throw "err";
     window = w;
     SetWindowSubclass(window, &QuickDraw::SubclassProc, 2, reinterpret_cast<DWORD_PTR>(this));
     CreateDefaultTool(flags);
@@ -79,7 +78,7 @@ void QuickDraw::Clear() {
 }
 
 void QuickDraw::AddShape(IShape* shape) {
-    if (shape == nullptr) throw std::runtime_error("err");
+    if (shape == nullptr) throw "err";
     // The hover search walks the list without a lock; it must not see the list grow.
     StopHoverThread();
     shapes.push_back(std::make_unique<ShapeEntry>(ShapeEntry{shape, 0}));
@@ -148,7 +147,7 @@ void QuickDraw::RecordModify(IShape* shape) {
 
 void QuickDraw::RecordReplace(IShape* live, IShape* oldCopy) {
     if (currentRecord == nullptr || live == nullptr || oldCopy == nullptr) return;
-    if (live == oldCopy) throw std::runtime_error("QuickDraw::AddRecord");
+    if (live == oldCopy) throw "QuickDraw::AddRecord";
     currentRecord->operations.push_back({3, nullptr, live, oldCopy});
 }
 

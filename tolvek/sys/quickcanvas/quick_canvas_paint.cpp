@@ -3,7 +3,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 
 #include "platform/windows.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -145,7 +144,7 @@ void QuickDraw::ZoomExtents() {
 }
 
 Point2d QuickDraw::ScreenToWorld(int x, int y) {
-    if (renderer == nullptr) throw std::runtime_error("err");
+    if (renderer == nullptr) throw "err";
     RECT client{};
     if (window != nullptr) GetClientRect(window, &client);
     Point2d p(x == INT_MAX ? client.right : x, y == INT_MAX ? client.bottom : y);
@@ -154,7 +153,7 @@ Point2d QuickDraw::ScreenToWorld(int x, int y) {
 }
 
 POINT QuickDraw::WorldToScreen(const Point2d& world) {
-    if (renderer == nullptr) throw std::runtime_error("err");
+    if (renderer == nullptr) throw "err";
     Point2d p = world;
     renderer->Command(11, &p);
     return POINT{static_cast<LONG>(p.x), static_cast<LONG>(p.y)};

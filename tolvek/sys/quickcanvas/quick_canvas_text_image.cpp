@@ -1,5 +1,5 @@
 // The prompt and typed-value pictures that follow the cursor.
-#include <cstring>
+#include <cstdint>
 
 #include "platform/windows.h"
 #include "tolvek/sys/quick/quick_draw.h"
@@ -58,11 +58,17 @@ void QuickDraw::RenderTextImage(HWND window, HFONT* font, const wchar_t* text, b
         DrawTextW(dc, text, -1, &inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         GdiFlush();
         // Rows of a 24-bit DIB are whole multiples of 4 bytes; the width is a multiple of 4,
-        // so rows are 3 × width bytes with no padding.
+        // so rows are 3 × width bytes with no padding. A DIB holds each pixel blue first; the
+        // image holds the bytes of its colour value, low (red) byte first.
         image.width = width;
         image.height = height;
         image.pixels.resize(static_cast<std::size_t>(width) * height * 3);
-        std::memcpy(image.pixels.data(), bits, image.pixels.size());
+        const auto* dib = static_cast<const std::uint8_t*>(bits);
+        for (std::size_t i = 0; i < image.pixels.size(); i += 3) {
+            image.pixels[i] = dib[i + 2];
+            image.pixels[i + 1] = dib[i + 1];
+            image.pixels[i + 2] = dib[i];
+        }
         SelectObject(dc, oldBitmap);
     }
     if (bitmap != nullptr) DeleteObject(bitmap);

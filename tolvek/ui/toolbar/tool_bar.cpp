@@ -72,7 +72,7 @@ ToolBar::ToolBarButton* ToolBar::AddButton(const wchar_t* text, const EventHandl
 ToolBar::ToolBarCheckBox* ToolBar::AddCheckBox(const wchar_t* text, bool checked, int layout,
                                                int textPosition) {
     if (text != nullptr && *text == L'\0') text = nullptr;
-    if (layout > 1 || layout < 0) layout = 0;
+    if (layout > 1) layout = 0;
     const int placement = ((textPosition & 3) << 2) + layout;
     auto box = std::make_unique<ToolBarCheckBox>(this, text, checked, placement);
     ToolBarCheckBox* added = box.get();

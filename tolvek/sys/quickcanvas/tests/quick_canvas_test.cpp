@@ -2,6 +2,8 @@
 // editing, undo and redo, driven by input injected into its window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tolvek/sys/quickcanvas/tests/canvas_fixture.h"
 
 namespace {
@@ -263,12 +265,37 @@ TEST_F(CanvasTest, UndoBringsBackTheViewOfItsRecord) {
     EXPECT_EQ(renderer.view[0], 42);
 }
 
-TEST_F(CanvasTest, ReplaceWithTheSameObjectThrows) {
+// The canvas's failures are thrown as plain texts, the same as the rest of the library's, so
+// that a caller's catch of those texts takes them too.
+TEST_F(CanvasTest, MisuseThrowsThePlainTexts) {
     Attach();
     Bar* bar = AddBar({0, 0}, {1, 1});
+    QuickDraw unpainted; // no renderer yet
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        const char* text;
+    } cases[] = {
+        {"replace with itself", [&] { canvas.RecordReplace(bar, bar); }, "QuickDraw::AddRecord"},
+        {"null item", [&] { canvas.AddShape(nullptr); }, "err"},
+        {"attach twice", [&] { canvas.Attach(window_, 0); }, "err"},
+        {"screen to world", [&] { unpainted.ScreenToWorld(1, 1); }, "err"},
+        {"world to screen", [&] { unpainted.WorldToScreen(Point2d(1, 1)); }, "err"},
+    };
     canvas.BeginRecord();
-    EXPECT_THROW(canvas.RecordReplace(bar, bar), std::runtime_error);
-    EXPECT_THROW(canvas.AddShape(nullptr), std::runtime_error);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const char* thrown = nullptr;
+        try {
+            c.call();
+        } catch (const char* text) {
+            thrown = text;
+        } catch (...) {
+            thrown = "something else";
+        }
+        ASSERT_NE(thrown, nullptr);
+        EXPECT_STREQ(thrown, c.text);
+    }
     canvas.EndRecord();
 }
 
@@ -403,6 +430,46 @@ TEST_F(CanvasTest, FullWidthCharactersArriveAsAscii) {
     canvas.OnChar(8);
     EXPECT_EQ(canvas.typedText, L"I");
     EXPECT_FALSE(canvas.typedImage.Empty()); // an empty framed box
+}
+
+// The pixels of a typed value or prompt are the bytes of each GDI colour value, low byte
+// first: the frame 0xFF0000 is 00 00 FF, the white ground FF FF FF, the text 0x0000FF comes
+// out as FF 00 00 where it is fully inked.
+TEST_F(CanvasTest, TextImagePixelsAreTheColourValuesLowByteFirst) {
+    Attach();
+    QuickDraw::TextImage image;
+    HFONT font = nullptr;
+    QuickDraw::RenderTextImage(window_, &font, L"88", true, image);
+    ASSERT_GT(image.width, 4);
+    ASSERT_GT(image.height, 4);
+    ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height * 3);
+    const auto pixel = [&](int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 3;
+        return std::vector<int>{image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
+    };
+    const struct {
+        int x, y;
+        std::vector<int> bytes;
+    } cases[] = {
+        {0, 0, {0x00, 0x00, 0xFF}},                            // frame, bottom row
+        {image.width - 1, image.height - 1, {0x00, 0x00, 0xFF}}, // frame, top row
+        {1, 1, {0xFF, 0xFF, 0xFF}},                            // ground inside the frame
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pixel(c.x, c.y), c.bytes) << c.x << "," << c.y;
+    // Where the text is inked, the first byte leads and the other two follow it down.
+    bool inked = false;
+    for (int y = 2; y < image.height - 2; ++y)
+        for (int x = 2; x < image.width - 2; ++x) {
+            const std::vector<int> p = pixel(x, y);
+            if (p[1] < 0x80) {
+                inked = true;
+                EXPECT_EQ(p[0], 0xFF) << x << "," << y;
+                EXPECT_EQ(p[1], p[2]) << x << "," << y;
+            }
+        }
+    EXPECT_TRUE(inked);
+    if (font != nullptr) DeleteObject(font);
 }
 
 } // namespace

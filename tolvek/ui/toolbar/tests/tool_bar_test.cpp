@@ -102,6 +102,22 @@ TEST_F(ToolBarTest, AddedItemsKeepTheirPlacementAndAlignment) {
     EXPECT_EQ(combo->Alignment(), 0);
 }
 
+// A check box's placement is its text position in bits 2-3 plus its layout, a layout above 1
+// taken as 0; a smaller layout is added as it is.
+TEST_F(ToolBarTest, CheckBoxPlacementAddsItsLayoutToTheTextPosition) {
+    const struct {
+        int layout;
+        int textPosition;
+        int placement;
+    } cases[] = {
+        {0, 0, 0}, {1, 0, 1}, {1, 2, 9}, {2, 1, 4}, {3, 3, 12}, {-2, 1, 2}, {-1, 0, -1},
+    };
+    for (const auto& c : cases) {
+        ToolBar::ToolBarCheckBox* box = bar_.AddCheckBox(L"锁定", false, c.layout, c.textPosition);
+        EXPECT_EQ(box->Placement(), c.placement) << c.layout << " " << c.textPosition;
+    }
+}
+
 TEST_F(ToolBarTest, LayoutStretchesItemsToTheTallest) {
     bar_.AddButton(L"保存", {}, 0, 1, 1); // text below: the tallest
     bar_.AddSeparator();

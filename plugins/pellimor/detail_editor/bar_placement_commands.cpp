@@ -117,8 +117,9 @@ void PlaceBarsOnBarLine(sys::QuickDraw* quick) {
         form->RunOnUiThread([&] {
             const BianKuang_TuY* outline = canvas->FirstOutline();
             PlacementEdge edge;
-            const bool found = outline != nullptr &&
-                               FindPlacementEdge(*outline, p, form->barCount, form->barType.Diameter(), edge);
+            const bool found =
+                outline != nullptr &&
+                PlacementEdgeOfPick(jig.points, *outline, p, form->barCount, form->barType.Diameter(), edge);
             LayBarsOnPlacementEdge(*canvas, form->barType, found ? &edge : nullptr, form->barCount);
             canvas->Redraw();
         });

@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kRightAngle = 0.01;
 constexpr double kSamePoint = 0.01;
+// A hook tail of a door-frame stirrup lies level with its leg within this.
+constexpr double kLevelLeg = 5;
 
 // The first outline's vertices and edge list, empty without an outline.
 struct OutlineView {
@@ -78,6 +80,14 @@ bool GuJin_TuY::IsIrregular() const {
     const bool rightAt1 = std::fabs(Direction(p[0], p[1]).Dot(Direction(p[1], p[2]))) < kRightAngle;
     const bool rightAt3 = std::fabs(Direction(p[2], p[3]).Dot(Direction(p[3], p[0]))) < kRightAngle;
     return !(closed && rightAt1 && rightAt3);
+}
+
+bool GuJin_TuY::HasHorizontalEndLegs() const {
+    if (ownerDrawing == nullptr || (ownerDrawing->mode != kDoorSillDetail && ownerDrawing->mode != kDoorLintelDetail))
+        return false;
+    const std::vector<sys::PolyVertex>& p = Path();
+    return p.size() == 6 && std::fabs(p[0].point.y - p[1].point.y) < kLevelLeg &&
+           std::fabs(p[5].point.y - p[4].point.y) < kLevelLeg;
 }
 
 void GuJin_TuY::BuildLabel(std::wstring& text) const {

@@ -95,6 +95,9 @@ public:
     // Neither a tie of two vertices nor a closed rectangle (five vertices, the last on the
     // first, right angles at the second and the fourth).
     bool IsIrregular() const;
+    // A door-frame stirrup with hook tails: in a door sill or lintel drawing, six vertices
+    // whose first and last legs lie level (less than 5 apart in y).
+    bool HasHorizontalEndLegs() const;
     // The legend's label: the computed sizes after a star ("☆120x500", "☆L520",
     // "☆异形:...") or the typed fixed sizes after "☆=".
     void BuildLabel(std::wstring& text) const;

@@ -36,6 +36,15 @@ bool FindPlacementEdge(const BianKuang_Base& outline, const sys::Point2d& p, int
     return false;
 }
 
+bool PlacementEdgeOfPick(const std::vector<sys::PolyVertex>& shown, const BianKuang_Base& outline,
+                         const sys::Point2d& p, int n, double d, PlacementEdge& out) {
+    if (shown.size() >= 2) {
+        out = {shown[0].point, shown[0].bulge, shown[1].point};
+        return true;
+    }
+    return FindPlacementEdge(outline, p, n, d, out);
+}
+
 std::vector<sys::Point2d> PlacementEdgePositions(bool circle, const PlacementEdge& edge, int n) {
     std::vector<sys::Point2d> positions;
     if (n <= 0)

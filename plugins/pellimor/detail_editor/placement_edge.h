@@ -7,6 +7,7 @@
 
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace pellimor {
 
@@ -22,6 +23,12 @@ struct PlacementEdge {
 
 // The first bar-line edge holding p (within 0.5) whose length exceeds (2n + 2)·d.
 bool FindPlacementEdge(const BianKuang_Base& outline, const sys::Point2d& p, int n, double d, PlacementEdge& out);
+
+// The edge a pick lays on: the one the preview showed under the cursor (its first two
+// points: the start with the edge's bulge, the end), which the user saw, else the one found
+// for the picked point.
+bool PlacementEdgeOfPick(const std::vector<sys::PolyVertex>& shown, const BianKuang_Base& outline,
+                         const sys::Point2d& p, int n, double d, PlacementEdge& out);
 
 // n positions: round the whole circle for a circular outline, strictly inside an arc edge,
 // or dividing a straight edge.

@@ -104,12 +104,6 @@ bool TrackOnBarLine(const std::vector<BianKuang_TuY*>& outlines, sys::Point2d* p
     return false;
 }
 
-// A door-frame stirrup: six vertices whose ends hang level with their neighbours as tails.
-bool IsDoorFrameStirrup(const GuJin_Base& s) {
-    const auto& p = s.Path();
-    return p.size() == 6 && std::abs(p[0].point.y - p[1].point.y) <= 5 && std::abs(p[5].point.y - p[4].point.y) <= 5;
-}
-
 } // namespace
 
 void ZhuWaiKangBZ::Recompute() {
@@ -316,19 +310,16 @@ void ZhuWaiKangBZ::ResizeSegment(int a, double length) {
         else backwards ? outline->StretchMinusY(c, d) : outline->StretchPlusY(c, d);
     }
 
-    const bool door = drawing.mode == kDoorSillDetail || drawing.mode == kDoorLintelDetail;
     struct Tails {
         GuJin_TuY* stirrup;
         sys::Point2d first, last;
     };
     std::vector<Tails> tails;
-    if (door) {
-        for (GuJin_TuY* s : stirrups) {
-            if (!IsDoorFrameStirrup(*s))
-                continue;
-            const auto& p = s->Path();
-            tails.push_back({s, p[0].point - p[1].point, p[5].point - p[4].point});
-        }
+    for (GuJin_TuY* s : stirrups) {
+        if (!s->HasHorizontalEndLegs())
+            continue;
+        const auto& p = s->Path();
+        tails.push_back({s, p[0].point - p[1].point, p[5].point - p[4].point});
     }
     for (const TrackedPoint& tp : tracked) {
         const sys::Point2d s = tp.edge->Start(), e = tp.edge->End();

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/draw_zhu_jin.h"
 #include "plugins/pellimor/detail_editor/form_da_yang.h"
+#include "plugins/pellimor/detail_editor/placement_edge.h"
 #include "tolvek/sys/quick/fill_polygon.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/vimage/draw_wide_polyline.h"
@@ -155,6 +156,42 @@ TEST(DetailPreview, OnTheBarLineTheEdgeUnderTheCursorShowsItsBarsAndATooShortEdg
     EXPECT_EQ(r.circles.size(), 1u);
     form.editorCanvas.mode = 3;
     EXPECT_NEAR(DrawAt(jig, {300, 40}).circles.back().radius, 8, 1e-9) << "the shaped-node radius";
+}
+
+// A pick lays its bars on the edge the preview showed under the cursor, not on another edge
+// through the picked point: a pick snapped onto a corner lies on two edges, and the first of
+// them in the bar line is not the one the user saw.
+TEST(DetailPreview, APickLaysOnTheEdgeThePreviewShowedElseOnTheEdgeFoundForIt) {
+    PreviewForm form;
+    const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 400}, {0, 400}};
+    BianKuang_Base outline(v, 4);
+    outline.OffsetEdges(40); // bar line (40,40) (560,40) (560,360) (40,360)
+    form.editorCanvas.AddShape(new BianKuang_TuY(outline));
+    const BianKuang_TuY& barLine = *form.editorCanvas.FirstOutline();
+    form.barCount = 2;
+    const struct {
+        sys::Point2d shownAt; // where the preview last drew; far off: it showed no edge
+        sys::Point2d pick;
+        bool found;
+        double endX, endY; // of the edge laid on
+    } cases[] = {
+        {{40, 200}, {40, 40}, true, 40, 40},     // left edge shown, pick on the corner it shares
+        {{560, 200}, {560, 40}, true, 560, 360}, // right edge shown, pick on its first corner
+        {{-900, -900}, {40, 40}, true, 560, 40}, // nothing shown: the first edge through the pick
+        {{-900, -900}, {300, 200}, false, 0, 0}, // nothing shown, pick on no edge
+    };
+    for (const auto& c : cases) {
+        Draw_ZhuJin jig;
+        jig.form = &form;
+        jig.mode = 3;
+        DrawAt(jig, c.shownAt);
+        PlacementEdge edge;
+        ASSERT_EQ(PlacementEdgeOfPick(jig.points, barLine, c.pick, form.barCount, 16, edge), c.found)
+            << c.shownAt.x << "," << c.shownAt.y;
+        if (!c.found) continue;
+        EXPECT_NEAR(edge.end.x, c.endX, 1e-9) << c.shownAt.x << "," << c.shownAt.y;
+        EXPECT_NEAR(edge.end.y, c.endY, 1e-9) << c.shownAt.x << "," << c.shownAt.y;
+    }
 }
 
 TEST(DetailPreview, OnlyThePathModesAlignTheCursorWithTheirLastPoint) {

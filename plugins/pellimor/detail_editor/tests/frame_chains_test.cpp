@@ -12,6 +12,7 @@
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
 #include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
 #include "plugins/pellimor/detail_editor/zhu_wai_kang_bz.h"
 #include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
@@ -222,6 +223,47 @@ TEST(FrameChains, TheDoorSillChainShowsItsBaseSlabFirst) {
     EXPECT_EQ(p1.y, 1100);
     EXPECT_NEAR(p2.x, 600.1, 1e-9);
     EXPECT_EQ(offset, 40);
+}
+
+// A door-frame stirrup's hook tails keep their offsets from the corners they hang on when the
+// frame is widened; the same stirrup with a tail 5 off level has none and its end slides along
+// the stretched bar line like any point on it.
+TEST(FrameChains, WideningADoorFrameKeepsTheHookTailsOfItsStirrup) {
+    const struct {
+        double firstRise;
+        double firstX, firstY; // where the first and the last vertex end up
+        double lastX, lastY;
+    } cases[] = {
+        // The tails (60, 3) off the corner (40, 960), which stays, and (-60, 2) off the corner
+        // (560, 960), which goes to (660, 960).
+        {3, 100, 963, 600, 962},
+        // Tracked on the top bar-line edge (560,960)-(40,960), 520 long, as the parts
+        // t = 460.01 / 520 = 0.8846 and 60.03 / 520 = 0.11545 of the new edge (660,960)-(40,960):
+        // x = 660 - 0.8846 * 620 = 111.5 and 660 - 0.11545 * 620 = 588.4.
+        {5, 111.5, 960, 588.4, 960},
+    };
+    for (const auto& c : cases) {
+        DaYang drawing;
+        drawing.AddItem(Rectangle(0, 0, 600, 1000));
+        const std::vector<sys::PolyVertex> path{{100, 960 + c.firstRise}, {40, 960}, {40, 40},
+                                                {560, 40},                 {560, 960}, {500, 962}};
+        drawing.AddItem(std::make_unique<GuJin_Base>(path.data(), 6, sys::RebarAltDenseSpacingSpec::FromText(L"C8@200"),
+                                                     3, 3, nullptr));
+        DaYang_Quick canvas;
+        canvas.mode = kDoorSillDetail;
+        LoadDaYangShapes(canvas, &drawing);
+        canvas.HorizontalChain()->SetText(1, L"700", 3, &canvas);
+        ASSERT_EQ(OutlineXs(canvas), (std::vector<double>{0, 700, 700, 0}));
+        std::vector<GuJin_TuY*> stirrups;
+        canvas.CollectStirrups(stirrups);
+        ASSERT_EQ(stirrups.size(), 1u);
+        const std::vector<sys::PolyVertex>& after = stirrups[0]->Path();
+        ASSERT_EQ(after.size(), 6u);
+        EXPECT_NEAR(after[0].point.x, c.firstX, 0.1) << "rise " << c.firstRise;
+        EXPECT_NEAR(after[0].point.y, c.firstY, 0.1) << "rise " << c.firstRise;
+        EXPECT_NEAR(after[5].point.x, c.lastX, 0.1) << "rise " << c.firstRise;
+        EXPECT_NEAR(after[5].point.y, c.lastY, 0.1) << "rise " << c.firstRise;
+    }
 }
 
 // A door member drawing its detail sets its own slab depth for the time of the drawing: the

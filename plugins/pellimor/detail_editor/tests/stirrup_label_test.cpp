@@ -148,6 +148,33 @@ TEST_F(StirrupLegend, OnlyATieAndAClosedRightAngledFourSidedPathAreRegular) {
     }
 }
 
+// The hook tails a door-frame stirrup keeps when the frame is stretched: its first and last legs
+// lie level, less than 5 apart in y, and only door drawings have them.
+TEST_F(StirrupLabel, OnlyASixVertexDoorStirrupWithLevelEndLegsHasHorizontalEndLegs) {
+    const auto frame = [](double firstRise, double lastRise) {
+        return Path{{100, 340 + firstRise}, {40, 340}, {40, 40}, {560, 40}, {560, 340}, {500, 340 + lastRise}};
+    };
+    const struct {
+        int mode;
+        Path path;
+        bool level;
+    } cases[] = {
+        {kDoorSillDetail, frame(0, 0), true},
+        {kDoorLintelDetail, frame(4.9, -4.9), true},
+        {kDoorSillDetail, frame(5, 0), false}, // 5 apart is not level
+        {kDoorSillDetail, frame(0, -5), false},
+        {kColumnDetail, frame(0, 0), false},
+        {kShapedNodeDetail, frame(0, 0), false},
+        {kDoorSillDetail, kStirrupLabelHoop, false}, // five vertices
+    };
+    for (const auto& c : cases) {
+        Section section;
+        section.Load(c.mode, {c.path});
+        EXPECT_EQ(section.stirrups[0]->HasHorizontalEndLegs(), c.level)
+            << "mode " << c.mode << ", rise " << c.path[0].point.y - 340 << " / " << c.path[5 % c.path.size()].point.y - 340;
+    }
+}
+
 TEST_F(StirrupLegend, ALineBarsLegsAreItsStraightLengthsRoundedHalfUp) {
     Load(kShapedNodeDetail, {kStirrupLabelTie});
     stirrups[0]->SetKind(1);

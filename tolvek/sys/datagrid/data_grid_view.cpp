@@ -70,7 +70,9 @@ void DataGridView::SetDocument(Document* document) {
 
 IDWriteTextFormat* DataGridView::CreateTextFormat(const wchar_t* family, float size, int flags) {
     if (!renderer_) return nullptr;
-    if (size < 0) size = static_cast<float>(MulDiv(static_cast<int>(std::lround(-size)), dpiY_, 72));
+    // A negative size is in whole points (a fraction is cut off); one beyond any font is held
+    // where the conversion stays defined.
+    if (size < 0) size = static_cast<float>(MulDiv(static_cast<int>(std::min(-size, 1.0e9f)), dpiY_, 72));
     return renderer_->GetTextFormat(family, size, flags);
 }
 

@@ -54,9 +54,11 @@ bool DrawArcRun(const SketchVertex& first, const SketchVertex& last, float bulge
                 SketchContext::Composite* target, SketchArc* out, int tag) {
     if (!ArcFromBulge(At(first), At(last), bulge, out)) return false;
     if (target == nullptr) return true;
+    // The start hook belongs to no piece's end vertex: like the hook of a straight first run it
+    // carries 0, which pickers take as nothing to edit.
     if (isFirst)
         DrawHook(first.EndType(), nullptr, At(first), Tangent(*out, At(first), bulge), 200, first.OtherSide(),
-                 true, false, target, tag);
+                 true, false, target, 0);
     target->PathArc(out->cx, out->cy, out->radius, out->start, out->sweep, tag);
     if (isLast)
         DrawHook(last.EndType(), nullptr, At(last), Tangent(*out, At(last), bulge), 200, last.OtherSide(),

@@ -110,6 +110,19 @@ TEST_F(GridView, UnpaintedCellsMissingHeadersAndClosingLines) {
     EXPECT_EQ(grid.LastInView(), CellPos::At(2, 2));
 }
 
+TEST_F(GridView, AColumnStartingAtTheRightEdgeIsNotInView) {
+    // Row header 40 and columns of 80 in a view 600 wide: column 7 starts at 40 + 7 x 80 = 600,
+    // the right edge itself, and shows nothing of itself.
+    TableModel& m = Model(3, 12);
+    Grid& grid = Show(&m, 600, 400);
+    grid.Refresh();
+    EXPECT_EQ(grid.LastPainted().column, 7);
+    EXPECT_EQ(grid.LastInView().column, 6);
+    // So bringing it into view scrolls.
+    grid.ScrollIntoView(Block(0, 1, 7, 1));
+    EXPECT_GE(grid.FirstVisible().column, 1);
+}
+
 TEST_F(GridView, RangeRectanglesCoverWhatTheLastPaintShowed) {
     TableModel& m = Model(40, 12);
     m.titleHeight = 30;

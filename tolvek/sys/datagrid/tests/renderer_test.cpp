@@ -106,9 +106,19 @@ TEST_F(Renderer, TextFormatsAreCachedByFamilySizeWeightAndStyle) {
     EXPECT_EQ(italic->GetFontStyle(), DWRITE_FONT_STYLE_ITALIC);
     EXPECT_EQ(r.GetTextFormat(L"ARIAL", 12, 2), italic); // the family ignores case
     EXPECT_NE(r.GetTextFormat(L"Arial", 12.5f, 2), italic);
-    // The grid's sizes: negative sizes are points at the window's 96 DPI.
-    EXPECT_EQ(grid_->CreateTextFormat(L"宋体", -9, 0), base);
-    EXPECT_EQ(grid_->CreateTextFormat(L"宋体", 12, 0), base);
+    // The grid's sizes: negative sizes are whole points at the window's 96 DPI, a fraction of
+    // a point cut off: -9.6 and -9.9 are 9 points, 9 x 96 / 72 = 12 units; 10 points are
+    // 10 x 96 / 72 = 13.33, 13 units.
+    struct Case {
+        float size;
+        float units;
+    } cases[] = {{-9, 12}, {-9.6f, 12}, {-9.9f, 12}, {-10, 13}, {12, 12}};
+    for (const Case& c : cases) {
+        IDWriteTextFormat* format = grid_->CreateTextFormat(L"宋体", c.size, 0);
+        ASSERT_NE(format, nullptr) << c.size;
+        EXPECT_EQ(format->GetFontSize(), c.units) << c.size;
+    }
+    EXPECT_EQ(grid_->CreateTextFormat(L"宋体", -9.6f, 0), base);
     Grid detached;
     EXPECT_EQ(detached.CreateTextFormat(L"宋体", 12, 0), nullptr);
 }

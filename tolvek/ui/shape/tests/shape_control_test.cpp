@@ -185,6 +185,30 @@ TEST_F(CanvasTest, HiddenShapesAreNotPickedButCountForTheExtents) {
     EXPECT_NE(canvas_.Select(at, true, false, false, nullptr), nullptr);
 }
 
+// A filled block that a y-up canvas paints at (x, -y) in its flipped frame.
+class Block final : public ui::ShapeControl::Shape {
+public:
+    void Draw(ui::ShapeControl::Monitor* monitor) override { monitor->FillRect(0, 50, 100, 40, 0x0000FF); }
+};
+
+TEST_F(CanvasTest, AFilledBlockInAYUpCanvasIsPickedWhereItIsSeen) {
+    list_.shapes.push_back(std::make_unique<Block>());
+    ShowList(ui::ShapeControl::kYUp);
+    OneToOne();
+    // FillRect(0, 50, 100, 40) is painted over the flipped frame's y from -50 to -10, which is
+    // world y 10 to 50: a click there takes it, not one at its mirror image (-50 to -10).
+    struct Case {
+        float y;
+        bool hit;
+    };
+    const Case cases[] = {{30, true}, {12, true}, {48, true}, {-30, false}, {70, false}};
+    for (const Case& c : cases) {
+        const float at[4] = {50, c.y, 50, c.y};
+        EXPECT_EQ(canvas_.Select(at, true, false, false, nullptr) != nullptr, c.hit) << c.y;
+        canvas_.ClearSelection();
+    }
+}
+
 TEST_F(CanvasTest, ClearingTheSelectionShowsAShapeHiddenWhileSelected) {
     Segment* a = Make("a", {0, 0}, {100, 0});
     ShowList(0);

@@ -191,6 +191,19 @@ TEST_F(WorkerTest, DestroyingTheCanvasStopsTheWorker) {
     EXPECT_FALSE(state_.gaveUp);
 }
 
+TEST_F(WorkerTest, AnObjectSnapThatFindsNothingLeavesTheWorkerToBeStopped) {
+    StartWorker();
+    // Far from the one dot: no snap, so the lookup ends by keeping the cursor for the worker.
+    const ui::PointF far(500, 500);
+    const ui::PointF at = canvas_.SnapPoint(far, nullptr, true);
+    EXPECT_FLOAT_EQ(at.X, 500);
+    EXPECT_FLOAT_EQ(at.Y, 500);
+    EXPECT_TRUE(canvas_.HasWorker()) << "the worker is still the canvas's to stop";
+    canvas_.SetMotion(nullptr);
+    EXPECT_TRUE(state_.finished);
+    EXPECT_FALSE(state_.gaveUp);
+}
+
 TEST_F(WorkerTest, StoppingWithoutAWorkerDoesNothing) {
     EXPECT_FALSE(canvas_.HasWorker());
     canvas_.StopWorker();

@@ -326,15 +326,18 @@ TEST(DrawRebarSketch, AnArcBarWithHooksAtBothEnds) {
                                      V(100, 50, 0, EndFlags(ui::kEndHook90))};
     bar[0].bulge = 1;
     const RecordingComposite c = Draw(bar);
-    // Every piece belongs to the arc, which ends at vertex 1: two hooks of a line and an arc
-    // each around the bar's arc.
-    int arcs = 0, lines = 0;
-    for (const PathPiece& p : c.path) {
-        EXPECT_EQ(p.tag, 1);
-        (p.arc ? arcs : lines) += 1;
+    // Two hooks of a line and an arc each around the bar's arc. The start hook carries 0 (as
+    // the hook of a straight first run does: nothing to pick), the arc and the end hook the
+    // index of vertex 1, at which they end.
+    ASSERT_EQ(c.path.size(), 5u);
+    const struct {
+        bool arc;
+        int tag;
+    } pieces[] = {{false, 0}, {true, 0}, {true, 1}, {true, 1}, {false, 1}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(c.path[i].arc, pieces[i].arc) << "piece " << i;
+        EXPECT_EQ(c.path[i].tag, pieces[i].tag) << "piece " << i;
     }
-    EXPECT_EQ(arcs, 3);
-    EXPECT_EQ(lines, 2);
     // The value text sits on the arc's middle, at its top, written along it.
     ASSERT_EQ(c.texts.size(), 1u);
     EXPECT_EQ(c.texts[0].text, L"1570");

@@ -147,6 +147,31 @@ TEST_F(SketchPick, PathPiecesUnderThePickBox) {
     }
 }
 
+TEST_F(SketchPick, TheStartHookOfAnArcIsNothingToPick) {
+    // A half circle about (50, 50) from (0, 50) to (100, 50), hooked 90 degrees at both ends.
+    // Start: travel (0, -1), hook side (-1, 0): the leg runs from (-17, 55) to (-5, 55). End:
+    // travel (0, 1), hook side (-1, 0): the leg runs from (95, 55) to (83, 55).
+    std::vector<SketchVertex> bar = {V(0, 50, 1570, EndFlags(ui::kEndHook90)),
+                                     V(100, 50, 0, EndFlags(ui::kEndHook90))};
+    bar[0].bulge = 1;
+    struct Case {
+        const char* what;
+        float box[4];
+        int state;
+        int tag;
+    } cases[] = {
+        {"the start hook's leg", {-14, 53, -10, 57}, PickText_Composite::kUnpickable, 0},
+        {"the end hook's leg", {86, 53, 90, 57}, PickText_Composite::kLine, 1},
+        {"the arc's top", {48, -2, 52, 2}, PickText_Composite::kArc, 1},
+    };
+    for (const Case& c : cases) {
+        std::copy(c.box, c.box + 4, box_);
+        PickText_Composite* p = Pick(bar, -100, -100, PickText_Composite::kPointAndPath);
+        EXPECT_EQ(p->State(), c.state) << c.what;
+        EXPECT_EQ(p->tag, c.tag) << c.what;
+    }
+}
+
 TEST(SketchPickGeometry, SegmentsAndArcsAgainstABox) {
     const float box[4] = {0, 0, 10, 10};
     struct Case {

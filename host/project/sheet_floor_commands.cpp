@@ -70,6 +70,15 @@ INT_PTR CALLBACK OpenDWGDlg::DialogProc(HWND dialog, UINT message, WPARAM wParam
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrW(dialog, GWLP_USERDATA, lParam);
         auto* self = reinterpret_cast<OpenDWGDlg*>(lParam);
+        // Arial of 12 points at the screen's resolution.
+        HDC screen = GetDC(nullptr);
+        const int dpiY = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+        if (screen) ReleaseDC(nullptr, screen);
+        self->listFont_ = CreateFontW(12 * dpiY / 72, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | DEFAULT_PITCH,
+                                      L"Arial");
+        if (self->listFont_)
+            SendDlgItemMessageW(dialog, kList, WM_SETFONT, reinterpret_cast<WPARAM>(self->listFont_), FALSE);
         std::vector<std::wstring> paths;
         ListDrawingFiles(paths);
         const std::vector<std::wstring> names = FileNames(paths);
@@ -78,6 +87,16 @@ INT_PTR CALLBACK OpenDWGDlg::DialogProc(HWND dialog, UINT message, WPARAM wParam
         if (const int at = Preselection(names, self->chosen_); at >= 0)
             SendDlgItemMessageW(dialog, kList, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
         return TRUE;
+    }
+    if (message == WM_DESTROY) {
+        // The list goes with the dialog; its font after it.
+        auto* self = reinterpret_cast<OpenDWGDlg*>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
+        if (self && self->listFont_) {
+            SendDlgItemMessageW(dialog, kList, WM_SETFONT, 0, FALSE);
+            DeleteObject(self->listFont_);
+            self->listFont_ = nullptr;
+        }
+        return FALSE;
     }
     if (message != WM_COMMAND) return FALSE;
     auto* self = reinterpret_cast<OpenDWGDlg*>(GetWindowLongPtrW(dialog, GWLP_USERDATA));

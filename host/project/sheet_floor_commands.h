@@ -31,6 +31,8 @@ private:
 
     HWND parent_;
     std::wstring chosen_;
+    // The list's font while the dialog is up (the list only borrows it).
+    HFONT listFont_ = nullptr;
 };
 
 // Command ids of the floor list.

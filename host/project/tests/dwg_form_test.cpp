@@ -1,6 +1,6 @@
 // The sheet form: the "加速" box and the profile agree with the viewer's display lists,
 // Escape cancels the viewer's tool without closing the form and Enter does nothing, closing
-// hides the form, and the sheet list dialog's names and preselection.
+// hides the form, and the sheet list dialog's names, preselection and font.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -182,6 +182,49 @@ TEST(OpenSheetDialog, ADoubleClickChoosesOnlyOnTheSelectedEntry) {
         EXPECT_EQ(OpenDWGDlg::CursorOnSelectedEntry(list), c.chooses) << c.what;
     }
     DestroyWindow(list);
+}
+
+// What the dialog's list is drawn in, read while the dialog is up.
+struct SeenListFont {
+    bool seen = false;
+    LOGFONTW font{};
+};
+
+SeenListFont& ListFontSeen() {
+    static SeenListFont seen;
+    return seen;
+}
+
+void CALLBACK ReadListFontAndCancel(HWND owner, UINT, UINT_PTR id, DWORD) {
+    HWND dialog = FindWindowW(nullptr, L"打开图纸");
+    if (!dialog) return;
+    KillTimer(owner, id);
+    if (auto font = reinterpret_cast<HFONT>(SendDlgItemMessageW(dialog, OpenDWGDlg::kList, WM_GETFONT, 0, 0))) {
+        ListFontSeen().seen = GetObjectW(font, sizeof(LOGFONTW), &ListFontSeen().font) == sizeof(LOGFONTW);
+    }
+    SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST(OpenSheetDialog, TheListIsInArialOfTwelvePoints) {
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr, nullptr, nullptr,
+                                 nullptr);
+    ASSERT_NE(owner, nullptr);
+    ListFontSeen() = {};
+    SetTimer(owner, 41, 10, &ReadListFontAndCancel);
+    OpenDWGDlg dialog(owner, L"");
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    KillTimer(owner, 41);
+    ASSERT_TRUE(ListFontSeen().seen) << "the list has a font of its own";
+    HDC screen = GetDC(nullptr);
+    const int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    // 12 points are 12 x LOGPIXELSY / 72 pixels: 16 at 96 dots per inch.
+    EXPECT_EQ(ListFontSeen().font.lfHeight, 12 * dpiY / 72);
+    EXPECT_EQ(std::wstring(ListFontSeen().font.lfFaceName), L"Arial");
+    EXPECT_EQ(ListFontSeen().font.lfWeight, FW_NORMAL);
+    EXPECT_EQ(ListFontSeen().font.lfCharSet, ANSI_CHARSET);
+    EXPECT_EQ(ListFontSeen().font.lfPitchAndFamily & 0xF0, FF_SWISS);
+    DestroyWindow(owner);
 }
 
 } // namespace

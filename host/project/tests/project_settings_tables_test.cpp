@@ -108,6 +108,8 @@ TEST_F(SettingsPageTest, CustomAnchorageCellsTakeTheirValues) {
         {3, L"1", false, L"37"},      {3, L"100", false, L"37"},  {3, L"2", true, L"2"},
         {3, L"98.6", true, L"98"},    {4, L"abc", false, L"37"},  {0, L"D", true, L"D"},
         {0, L"1", false, L"D"},       {0, L"", false, L"D"},
+        // The bars' grade letters are capitals: a small letter names the same grade.
+        {0, L"e", true, L"E"},        {0, L"1", false, L"E"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Enter(table, c.column, 0, c.text), c.accepted) << c.column << " " << c.text;

@@ -305,7 +305,8 @@ def choose_floor_sheet(u, floor, sheet):
     u.click(*row.centre, button=3)
     u.click_text("打开图纸")
     dialog = u.wait_placed(u.wait_window("打开图纸"))
-    u.click_text(sheet, region=dialog)
+    # The list writes its names in Arial of 12 points: 16 pixels from line to line.
+    u.click_text(sheet, region=dialog, face="Arial", size=16, cell=True)
     u.click_text("确定", region=dialog)
     u.wait_window_gone("打开图纸")
 

@@ -141,7 +141,8 @@ class User:
             screen.save_png(os.path.join(self.folder, keep_as + ".png"))
         return screen
 
-    def find_text(self, text, screen=None, region=None, size=None, threshold=None, bold=False, every=False):
+    def find_text(self, text, screen=None, region=None, size=None, threshold=None, bold=False, every=False,
+                  face=None, cell=False):
         """The boxes where `text` is written, best first (only the best unless `every`)."""
         screen = screen or self.shot()
         words = [screen.path, text]
@@ -153,6 +154,10 @@ class User:
             words += ["--threshold", str(threshold)]
         if bold:
             words.append("--bold")
+        if face:
+            words += ["--face", face]
+        if cell:
+            words.append("--cell")
         if every:
             words.append("--all")
         return self._ask(words)

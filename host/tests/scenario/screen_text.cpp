@@ -3,18 +3,19 @@
 //   scenario_screen_text <screenshot.ppm> <text> [options]    one question
 //   scenario_screen_text --serve                               questions on standard input
 //
-// options: --size px[,px...]  --bold  --region x,y,w,h  --threshold t  --all  --picture
+// options: --size px[,px...]  --cell  --bold  --face name  --region x,y,w,h  --threshold t  --all  --picture
 //
 // With --picture the "text" names a binary PPM of a picture (a button's image from the
 // program's resources), looked for as it is, its magenta pixels (the transparent colour of
 // the resource strips) left out of the comparison.
 //
 // The text is drawn with the program's own text drawing (the platform layer's GDI, on a
-// memory DC, with the face the program asks for) at each pixel size given (11 to 16 when
-// none is), and looked for on the screenshot (a binary PPM, as ImageMagick's "convert x.png
-// ppm:" writes it) by normalised cross-correlation of the glyphs' coverage with the
-// screen's brightness: the same glyphs in any colour on any plain background score near 1,
-// dark on light or light on dark alike. Answers one line per match, best first,
+// memory DC, with the face the program asks for: "宋体" unless --face names another) at each
+// pixel size given (11 to 16 when none is; with --cell the sizes are cell heights, as a program
+// asks for a font with a positive height), and looked for on the screenshot (a binary PPM, as
+// ImageMagick's "convert x.png ppm:" writes it) by normalised cross-correlation of the glyphs'
+// coverage with the screen's brightness: the same glyphs in any colour on any plain background
+// score near 1, dark on light or light on dark alike. Answers one line per match, best first,
 // "x y width height score size" (the box of the text's ink on the screen); nothing scores
 // the threshold (0.82 unless given): no line.
 //
@@ -129,14 +130,14 @@ Glyphs LoadPicture(const std::string& path) {
     return g;
 }
 
-Glyphs Render(const std::wstring& text, int pixels, bool bold) {
+Glyphs Render(const std::wstring& text, int pixels, bool cell, bool bold, const std::wstring& face) {
     Glyphs g;
     g.size = pixels;
     HDC dc = CreateCompatibleDC(nullptr);
     if (!dc) return g;
     HFONT font =
-        CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+        CreateFontW(cell ? pixels : -pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
     HGDIOBJ oldFont = SelectObject(dc, font);
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
@@ -457,7 +458,9 @@ struct Question {
     std::string screenshot;
     std::wstring text;
     std::vector<int> sizes{11, 12, 13, 14, 15, 16};
+    bool cell = false;
     bool bold = false;
+    std::wstring face = L"宋体";
     bool all = false;
     bool picture = false;
     std::string picturePath;
@@ -484,10 +487,19 @@ bool ParseQuestion(const std::vector<std::string>& words, Question* q) {
         const bool hasValue = i + 1 < words.size();
         if (arg == "--bold") {
             q->bold = true;
+        } else if (arg == "--cell") {
+            q->cell = true;
         } else if (arg == "--all") {
             q->all = true;
         } else if (arg == "--picture") {
             q->picture = true;
+        } else if (arg == "--face" && hasValue) {
+            const std::string& name = words[++i];
+            std::wstring wide(name.size() + 1, L'\0');
+            const int n = MultiByteToWideChar(CP_UTF8, 0, name.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+            if (n <= 1) return false;
+            wide.resize(static_cast<std::size_t>(n - 1));
+            q->face = wide;
         } else if (arg == "--size" && hasValue) {
             q->sizes = ParseInts(words[++i].c_str());
             if (q->sizes.empty()) return false;
@@ -652,7 +664,7 @@ const KeptAnswer& KeptAnswerTo(Screen* screen, const Question& q) {
     k.changed.assign(static_cast<std::size_t>(screen->tilesX) * screen->tilesY, 0);
     k.used = screen->clock;
     for (int size : q.sizes) {
-        k.glyphs.push_back(Render(q.text, size, q.bold));
+        k.glyphs.push_back(Render(q.text, size, q.cell, q.bold, q.face));
         k.found.emplace_back();
         Search(screen->gray, screen->integral, k.glyphs.back(), q.region, q.threshold, &k.found.back());
     }
@@ -760,7 +772,7 @@ int main(int argc, char** argv) {
     Question q;
     if (!ParseQuestion(words, &q)) {
         std::fprintf(stderr,
-                     "usage: scenario_screen_text <screenshot.ppm> <text> [--size px[,px...]] [--bold] "
+                     "usage: scenario_screen_text <screenshot.ppm> <text> [--size px[,px...]] [--cell] [--bold] [--face name] "
                      "[--region x,y,w,h] [--threshold t] [--all] [--picture]\n"
                      "       scenario_screen_text --serve\n");
         return 2;

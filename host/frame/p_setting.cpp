@@ -134,6 +134,7 @@ void PSetting::SettingForm::LoadFrom() {
 void PSetting::SettingForm::ApplyTo() {
     sys::DocumentA* document = Document();
     if (!document) return;
+    if (sys::InDatabase* database = document->GetInDatabase()) database->modified = 1;
     if (AtFloorScope()) {
         sys::InBlockTable* floor = ScopeFloor();
         if (!floor) return;

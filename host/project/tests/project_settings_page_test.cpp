@@ -335,3 +335,18 @@ TEST_F(SettingsPageTest, TheSelectedRowChoosesTheTableBesideIt) {
 }
 
 } // namespace
+
+TEST_F(SettingsPageTest, ApplyingThePageMarksTheDatabaseModifiedAtEitherScope) {
+    for (int floor : {-1, 1}) {
+        Form& form = Load(floor < 0 ? 0 : FloorId(floor));
+        Database().modified = 0;
+        EXPECT_TRUE(form.Earthquake().SetValue(L"二级"));
+        EXPECT_EQ(Database().modified, 0) << "a row's change waits for OK";
+        Apply();
+        EXPECT_EQ(Database().modified, 1) << "scope " << floor;
+    }
+    // Storing any object is an edit too.
+    Database().modified = 0;
+    Database().AllocHandle(std::make_unique<sys::InBlockTable>(L"4层", 3000));
+    EXPECT_EQ(Database().modified, 1);
+}

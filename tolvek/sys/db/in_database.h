@@ -63,7 +63,11 @@ public:
 
     // Handles (see HandlePages).
     std::uint64_t NewId() { return pages_.NewId(); }
-    std::uint64_t AllocHandle(std::unique_ptr<HandledObject> object) { return pages_.AllocHandle(std::move(object)); }
+    // Storing an object is an edit: the database is marked modified.
+    std::uint64_t AllocHandle(std::unique_ptr<HandledObject> object) {
+        modified = 1;
+        return pages_.AllocHandle(std::move(object));
+    }
     bool PutObject(std::uint64_t handle, std::unique_ptr<HandledObject> object) {
         return pages_.PutObject(handle, std::move(object));
     }
@@ -149,6 +153,10 @@ public:
 
     // Tells the document that objects changed (its slot 3); nothing without a document.
     void NotifyChanged(std::uint32_t changeBits);
+
+    // Set by edits (storing an object, applying the settings page); nothing here clears it or
+    // asks to save by it: the main frame asks about the project at every close and open.
+    std::uint8_t modified = 0;
 
 private:
     // Gives the two members their fixed handles: the default building page 1, slot 0, cut to

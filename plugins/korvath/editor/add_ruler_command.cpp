@@ -7,7 +7,6 @@
 #include "plugins/korvath/editor/editor_announcements.h"
 #include "plugins/korvath/editor/editor_state.h"
 #include "plugins/korvath/editor/quick_biao_chi_shape.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace korvath {
 
@@ -31,10 +30,10 @@ void AddRulerCommand(sys::QuickDraw* canvas) {
     for (;;) {
         // The jig lives here, on the command's stack, for as long as the prompt that shows it.
         QuickBiaoChiShape::BiaoChiJig jig;
-        if (sys::AskPoint(*edit, L"指定起点", &jig.start) != 1) return;
-        if (sys::AskPointWithBase(*edit, L"指定终点", jig.start, &jig.end) != 1) return;
+        if (edit->GetPoint(L"指定起点", &jig.start, nullptr) != 1) return;
+        if (edit->GetPointWithBase(L"指定终点", jig.start, &jig.end, nullptr) != 1) return;
         sys::Point2d place;
-        if (sys::AskPointWithJig(*edit, L"指定点", &jig, &place) != 1) return;
+        if (edit->GetPointWithJig(L"指定点", &jig, &place, nullptr) != 1) return;
         BeamEditAddRuler(*edit, jig.start, jig.end, place);
     }
 }

@@ -34,7 +34,6 @@
 #include "plugins/korvath/editor/rebar_shape_jig.h"
 #include "plugins/korvath/editor/span_calculators.h"
 #include "plugins/korvath/editor/span_pieces.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace korvath {
 
@@ -822,13 +821,11 @@ void BeamEditFreeDraw(sys::QuickDraw* canvas) {
         spec.AppendCountText(prompt);
         prompt += L"]";
         std::wstring text;
-        const auto isSpec = [](const std::wstring& t) {
-            RebarSpecN read;
-            return RebarSpecN::ParseCountPrefix(t, &read);
-        };
-        const int answer = sys::AskPoint(*edit, prompt.c_str(), &start, isSpec, &text);
+        const int answer = edit->GetPoint(prompt.c_str(), &start, &text);
         if (answer == 0) return;
         if (answer == 1) break;
+        // Any typed text is read as a count and specification; one that does not read keeps
+        // the specification, and the start is asked again.
         RebarSpecN typed;
         if (RebarSpecN::ParseCountPrefix(text, &typed)) spec = typed;
     }
@@ -837,7 +834,7 @@ void BeamEditFreeDraw(sys::QuickDraw* canvas) {
     jig.shiftHeld = [] { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; };
     for (;;) {
         sys::Point2d next;
-        if (sys::AskPointWithJig(*edit, L"指定下一点", &jig, &next) != 1) break;
+        if (edit->GetPointWithJig(L"指定下一点", &jig, &next, nullptr) != 1) break;
         jig.AddPoint(jig.Orthogonal(next));
     }
     const std::vector<sys::Point2d> points = jig.FixedPoints();

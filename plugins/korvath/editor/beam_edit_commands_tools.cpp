@@ -34,7 +34,6 @@
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/rule_variables.h"
 #include "plugins/korvath/supports/beam_support.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace korvath {
 
@@ -455,7 +454,7 @@ void BeamEditMoveStirrup(sys::QuickDraw* canvas) {
     const AnnouncedOperation announced(18);
     for (;;) {
         sys::Point2d at;
-        if (sys::AskPoint(*edit, L"指定新箍筋位置", &at) != 1) return;
+        if (edit->GetPoint(L"指定新箍筋位置", &at, nullptr) != 1) return;
         BeamEditSplitStirrupAt(*edit, at);
     }
 }
@@ -487,7 +486,7 @@ void BeamEditCopy(sys::QuickDraw* canvas) {
     const auto place = [&](QuickRebarRowShape& source) {
         sys::Point2d at;
         RebarShapeJig jig(source);
-        if (sys::AskPointWithJig(*edit, L"指定放置位置", &jig, &at) != 1) return;
+        if (edit->GetPointWithJig(L"指定放置位置", &jig, &at, nullptr) != 1) return;
         BeamEditPasteRow(*edit, source, static_cast<int>(at.y));
     };
     // The item under the pick goes onto the items picked on spans after it, until a prompt

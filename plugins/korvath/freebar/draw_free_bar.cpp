@@ -4,8 +4,8 @@
 #include "plugins/korvath/freebar/alone_form_values.h"
 #include "plugins/korvath/freebar/zrd_alone.h"
 #include "plugins/korvath/freebar/zrd_alone_jig.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace korvath {
@@ -26,7 +26,7 @@ bool DrawFreeBar(sys::Editor& editor, std::wstring_view spec, const std::functio
     do {
         sys::PromptPointResult answer;
         sys::Point2d p;
-        if (!sys::AskPoint(editor, jig.PromptText().c_str(), &jig, answer, &p)) return false;
+        if (!sys::AskPickedPoint(editor, jig.PromptText().c_str(), &jig, answer, &p)) return false;
         jig.AddPoint(p);
     } while (!jig.TryComplete());
     if (fill) fill(bar);

@@ -16,11 +16,11 @@
 #include "tolvek/sys/cad/cad_polyline.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/prompt/asked_point.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/plugin/host_document.h"
 #include "tolvek/sys/plugin/host_editor.h"
+#include "tolvek/sys/plugin/picked_point.h"
 #include "tolvek/sys/plugin/show_host_prompt.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
@@ -122,12 +122,12 @@ void HaunchDrawCommand() {
     for (;;) {
         sys::PromptPointResult start;
         sys::Point2d at;
-        if (!sys::AskPointPlain(*editor, L"指定起点", start, &at)) break;
+        if (!sys::AskPickedPointPlain(*editor, L"指定起点", start, &at)) break;
         haunch.ClearOutline();
         jig.AddPoint(at);
         for (;;) {
             sys::PromptPointResult next;
-            if (!sys::AskPoint(*editor, L"指定终点", &jig, next, &at)) break;
+            if (!sys::AskPickedPoint(*editor, L"指定终点", &jig, next, &at)) break;
             jig.AddPoint(at);
         }
         if (!jig.CanClose()) break;

@@ -1,7 +1,6 @@
 #include "plugins/mirvale/editor/cbiaozhu_jig2.h"
 
 #include "tolvek/sys/plugin/cursor_dimension.h"
-#include "tolvek/sys/quickcanvas/asked_canvas_point.h"
 
 namespace mirvale {
 
@@ -12,10 +11,10 @@ void CBiaoZhu_Jig2::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& cursor,
 void CmdMeasure(sys::QuickDraw* canvas) {
     if (canvas == nullptr) return;
     sys::Point2d first, second, third;
-    if (sys::AskPoint(*canvas, L"指定第1点", &first) != 1) return;
-    if (sys::AskPointWithBase(*canvas, L"指定第2点", first, &second) != 1) return;
+    if (canvas->GetPoint(L"指定第1点", &first, nullptr) != 1) return;
+    if (canvas->GetPointWithBase(L"指定第2点", first, &second, nullptr) != 1) return;
     CBiaoZhu_Jig2 jig(first, second);
-    sys::AskPointWithJig(*canvas, L"指定第3点", &jig, &third);
+    canvas->GetPointWithJig(L"指定第3点", &jig, &third, nullptr);
 }
 
 } // namespace mirvale

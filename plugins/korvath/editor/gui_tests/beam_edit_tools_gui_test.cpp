@@ -274,10 +274,9 @@ TEST_F(BeamEditToolsOnScreen, ThreeClicksPlaceARulerInOneUndoStep) {
     EXPECT_EQ(Records(), 1u);
 }
 
-// 标尺 typed: "3000,800", "7000,800" and "5000,1000" typed at the three prompts give the
-// ruler the clicks give, exactly at the typed points; "abc" typed at the end is named on the
-// host's prompt line and the end asked again.
-TEST_F(BeamEditToolsOnScreen, ARulerTypedAsThreePointsLiesAtThem) {
+// 标尺 typed: a text typed at any of the three prompts, coordinates too, is no point: the
+// command ends there with no ruler and nothing said on the prompt line.
+TEST_F(BeamEditToolsOnScreen, ATextTypedAtAnyOfTheRulersPromptsEndsItWithNoRuler) {
     Show();
     const auto rulers = [this] {
         std::vector<QuickBiaoChiShape*> out;
@@ -286,25 +285,20 @@ TEST_F(BeamEditToolsOnScreen, ARulerTypedAsThreePointsLiesAtThem) {
                 if (auto* ruler = dynamic_cast<QuickBiaoChiShape*>(entry->shape)) out.push_back(ruler);
         return out;
     };
-    std::vector<std::wstring> lines;
-    app.showPrompt = [&](const wchar_t* text) { lines.emplace_back(text != nullptr ? text : L""); };
-    Start(&BeamEditForm::OnRulerTool);
-    Type(L"3000,800");
-    Type(L"abc");
-    Type(L"7000,800");
-    Type(L"5000,1000");
-    for (int i = 0; i < 50 && rulers().empty(); ++i) Settle(1);
-    app.showPrompt = nullptr;
-    ASSERT_EQ(rulers().size(), 1u);
-    EXPECT_EQ(Records(), 1u);
-    const QuickBiaoChiShape& ruler = *rulers().front();
-    EXPECT_EQ(ruler.start.x, 3000);
-    EXPECT_EQ(ruler.start.y, 800);
-    EXPECT_EQ(ruler.end.x, 7000);
-    EXPECT_EQ(ruler.place.y, 1000);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), L"指定终点：“abc”不是坐标，请输入 x,y（毫米）或点取"), lines.end());
-    EXPECT_TRUE(form->helpDraw.CommandRunning()) << "waiting for the next ruler";
-    End();
+    const Point2d clicks[] = {Point2d(3000, 800), Point2d(7000, 800)};
+    for (int typedAt = 0; typedAt < 3; ++typedAt) {
+        std::vector<std::wstring> lines;
+        app.showPrompt = [&](const wchar_t* text) { lines.emplace_back(text != nullptr ? text : L""); };
+        Start(&BeamEditForm::OnRulerTool);
+        for (int i = 0; i < typedAt; ++i) Click(clicks[i]);
+        Type(typedAt == 1 ? L"abc" : L"5000,1000");
+        for (int i = 0; i < 50 && form->helpDraw.CommandRunning(); ++i) Settle(1);
+        app.showPrompt = nullptr;
+        EXPECT_FALSE(form->helpDraw.CommandRunning()) << "typed at prompt " << typedAt;
+        EXPECT_TRUE(rulers().empty()) << "typed at prompt " << typedAt;
+        EXPECT_EQ(Records(), 0u);
+        for (const std::wstring& line : lines) EXPECT_EQ(line.find(L"不是坐标"), std::wstring::npos) << line;
+    }
 }
 
 // 端部: a click on the button opens the drawn drop-down under it; a click on row 9 (the 135°
@@ -451,6 +445,21 @@ TEST_F(BeamEditToolsOnScreen, FreeDrawingStartsWithOneC20AndKeepsTheLastSpecific
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->barRecord.lines.size(), 2u);
     EXPECT_EQ(third->barRecord.spec.diameter, 25);
+    // Coordinates typed at the start are no start point: read as no specification, they keep
+    // the last one, nothing is said, and the start is asked again (the click at 8000 starts).
+    form->helpDraw.RemoveShape(third);
+    std::vector<std::wstring> lines;
+    app.showPrompt = [&](const wchar_t* text) { lines.emplace_back(text != nullptr ? text : L""); };
+    draw(8000, L"100,100");
+    app.showPrompt = nullptr;
+    QuickRebarRowShape* fourth = drawn();
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(fourth->barRecord.lines.size(), 2u);
+    EXPECT_EQ(fourth->barRecord.spec.diameter, 25);
+    const BarPolyline& path = fourth->barRecord.lines.front().drawn;
+    ASSERT_GT(path.size(), 0u);
+    for (std::size_t i = 0; i < path.size(); ++i) EXPECT_GT(path.data()[i].x, 7000) << "no point at 100,100";
+    for (const std::wstring& line : lines) EXPECT_EQ(line.find(L"不是坐标"), std::wstring::npos) << line;
     EditorState().freeDrawSpec = RebarSpecN{RebarSpec{3, 20}, 1};
 }
 

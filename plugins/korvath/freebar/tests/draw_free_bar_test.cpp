@@ -75,29 +75,26 @@ TEST(DrawFreeBar, ACancelledPromptAddsNothingAndKeepsTheNumber)
     EXPECT_EQ(values.name, L"JIN1+");
 }
 
-// A count-form bar drawn from a typed start and end: 0,0 to 3000,0 gives the bar the same
-// picks give (two prompts, the fill called once); a text that is no point is named on the
-// prompt line and the same point asked again.
-TEST(DrawFreeBar, TypedPointsAreTakenAsPicksAndOtherTextsAreAskedAgain)
+// Any answer but a pick ends the command with nothing drawn and nothing said: a typed text,
+// coordinates too, is no point here, at the start as at the end.
+TEST(DrawFreeBar, ATypedTextAtEitherPointEndsTheCommandWithNothingDrawn)
 {
-    testing::FakeApplication app;
-    const testing::ScopedAppInstance scoped(&app);
-    ScriptedEditor editor;
-    editor.typed = {{0, L"0,0"}, {1, L"3000"}, {2, L"３０００，０"}};
-    std::vector<sys::Point2d> filled;
-    int filledCount = 0;
-    const auto fill = [&](ZrdAlone& bar) {
-        ++filledCount;
-        bar.AppendEndPoints(filled);
-    };
-    DrawFreeBar(editor, L"6C25", fill, nullptr);
-    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定钢筋起点", L"指定钢筋终点", L"指定钢筋终点"}));
-    EXPECT_EQ(filledCount, 1);
-    ASSERT_EQ(filled.size(), 2u);
-    EXPECT_EQ(filled[0].x, 0);
-    EXPECT_EQ(filled[1].x, 3000);
-    EXPECT_EQ(filled[1].y, 0);
-    EXPECT_EQ(app.prompts, (std::vector<std::wstring>{L"指定钢筋终点：“3000”不是坐标，请输入 x,y（毫米）或点取"}));
+    const struct {
+        std::size_t prompt;
+        const wchar_t* text;
+    } cases[] = {{0, L"0,0"}, {1, L"3000,0"}, {1, L"３０００，０"}, {1, L"3000"}, {0, L"abc"}};
+    for (const auto& c : cases) {
+        testing::FakeApplication app;
+        const testing::ScopedAppInstance scoped(&app);
+        ScriptedEditor editor;
+        editor.picks = {{0, 0, 0}, {3000, 0, 0}};
+        editor.typed = {{c.prompt, c.text}};
+        int filledCount = 0;
+        EXPECT_FALSE(DrawFreeBar(editor, L"6C25", [&](ZrdAlone&) { ++filledCount; }, nullptr)) << c.text;
+        EXPECT_EQ(editor.prompts.size(), c.prompt + 1) << c.text;
+        EXPECT_EQ(filledCount, 0) << c.text;
+        EXPECT_TRUE(app.prompts.empty()) << c.text;
+    }
 }
 
 } // namespace

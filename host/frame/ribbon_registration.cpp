@@ -37,15 +37,16 @@ struct CommandWithImage {
     const wchar_t* imagePath;
 };
 
-// The panel text trimmed, and split at a ':' after its first character into panel and group.
+// The panel text trimmed, and split at its first ':' into panel and group; a text that
+// begins with ':' is all panel name, whatever colons follow.
 std::pair<std::wstring, std::wstring> SplitPanelText(const wchar_t* text) {
     std::wstring_view view = text != nullptr ? std::wstring_view(text) : std::wstring_view();
     while (!view.empty() && std::iswspace(static_cast<wint_t>(view.front())))
         view.remove_prefix(1);
     while (!view.empty() && std::iswspace(static_cast<wint_t>(view.back())))
         view.remove_suffix(1);
-    const std::size_t colon = view.find(L':', 1);
-    if (colon == std::wstring_view::npos) return {std::wstring(view), std::wstring()};
+    const std::size_t colon = view.find(L':');
+    if (colon == std::wstring_view::npos || colon == 0) return {std::wstring(view), std::wstring()};
     return {std::wstring(view.substr(0, colon)), std::wstring(view.substr(colon + 1))};
 }
 

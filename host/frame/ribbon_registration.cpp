@@ -88,26 +88,25 @@ HBITMAP ToBitmap(Gdiplus::Bitmap& image) {
     return bitmap;
 }
 
-// The button for a PNG image: a small one takes its place in the category's small strip,
-// a larger one becomes the button's own large icon.
+// The button for a PNG image, made an icon: a small one takes its place in the category's
+// small strip (drawn at the strip's size, transparent where the picture is), a larger one
+// becomes the button's own large icon.
 std::unique_ptr<RButton> MakePngButton(AppF& app, CMFCRibbonCategory* imageCategory, const wchar_t* caption,
                                        const char* command, Gdiplus::Bitmap& image) {
     HBITMAP bitmap = ToBitmap(image);
     if (bitmap == nullptr) return std::make_unique<RButton>(&app, caption, command, -1, -1);
-    std::unique_ptr<RButton> button;
+    ICONINFO info{TRUE, 0, 0, bitmap, bitmap};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(bitmap);
+    if (icon == nullptr) return std::make_unique<RButton>(&app, caption, command, -1, -1);
     if (image.GetWidth() <= kSmallImageLimit || image.GetHeight() <= kSmallImageLimit) {
         int index = -1;
         if (imageCategory != nullptr && imageCategory->GetSmallImages())
-            index = imageCategory->GetSmallImages()->Add(bitmap, static_cast<HBITMAP>(nullptr));
-        button = std::make_unique<RButton>(&app, caption, command, index, -1);
-    } else {
-        ICONINFO info{TRUE, 0, 0, bitmap, bitmap};
-        HICON icon = CreateIconIndirect(&info);
-        button = icon != nullptr ? std::make_unique<RButton>(&app, caption, command, icon)
-                                 : std::make_unique<RButton>(&app, caption, command, -1, -1);
+            index = imageCategory->GetSmallImages()->Add(icon);
+        DestroyIcon(icon);
+        return std::make_unique<RButton>(&app, caption, command, index, -1);
     }
-    DeleteObject(bitmap);
-    return button;
+    return std::make_unique<RButton>(&app, caption, command, icon);
 }
 
 RButton* FindGroupButton(RibbonPanelRecord& record, const std::wstring& group) {

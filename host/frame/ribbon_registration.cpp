@@ -37,15 +37,16 @@ struct CommandWithImage {
     const wchar_t* imagePath;
 };
 
-// The panel text trimmed, and split at a ':' after its first character into panel and group.
+// The panel text trimmed, and split at its first ':' into panel and group; a text that
+// begins with ':' is all panel name, whatever colons follow.
 std::pair<std::wstring, std::wstring> SplitPanelText(const wchar_t* text) {
     std::wstring_view view = text != nullptr ? std::wstring_view(text) : std::wstring_view();
     while (!view.empty() && std::iswspace(static_cast<wint_t>(view.front())))
         view.remove_prefix(1);
     while (!view.empty() && std::iswspace(static_cast<wint_t>(view.back())))
         view.remove_suffix(1);
-    const std::size_t colon = view.find(L':', 1);
-    if (colon == std::wstring_view::npos) return {std::wstring(view), std::wstring()};
+    const std::size_t colon = view.find(L':');
+    if (colon == std::wstring_view::npos || colon == 0) return {std::wstring(view), std::wstring()};
     return {std::wstring(view.substr(0, colon)), std::wstring(view.substr(colon + 1))};
 }
 
@@ -87,26 +88,25 @@ HBITMAP ToBitmap(Gdiplus::Bitmap& image) {
     return bitmap;
 }
 
-// The button for a PNG image: a small one takes its place in the category's small strip,
-// a larger one becomes the button's own large icon.
+// The button for a PNG image, made an icon: a small one takes its place in the category's
+// small strip (drawn at the strip's size, transparent where the picture is), a larger one
+// becomes the button's own large icon.
 std::unique_ptr<RButton> MakePngButton(AppF& app, CMFCRibbonCategory* imageCategory, const wchar_t* caption,
                                        const char* command, Gdiplus::Bitmap& image) {
     HBITMAP bitmap = ToBitmap(image);
     if (bitmap == nullptr) return std::make_unique<RButton>(&app, caption, command, -1, -1);
-    std::unique_ptr<RButton> button;
+    ICONINFO info{TRUE, 0, 0, bitmap, bitmap};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(bitmap);
+    if (icon == nullptr) return std::make_unique<RButton>(&app, caption, command, -1, -1);
     if (image.GetWidth() <= kSmallImageLimit || image.GetHeight() <= kSmallImageLimit) {
         int index = -1;
         if (imageCategory != nullptr && imageCategory->GetSmallImages())
-            index = imageCategory->GetSmallImages()->Add(bitmap, static_cast<HBITMAP>(nullptr));
-        button = std::make_unique<RButton>(&app, caption, command, index, -1);
-    } else {
-        ICONINFO info{TRUE, 0, 0, bitmap, bitmap};
-        HICON icon = CreateIconIndirect(&info);
-        button = icon != nullptr ? std::make_unique<RButton>(&app, caption, command, icon)
-                                 : std::make_unique<RButton>(&app, caption, command, -1, -1);
+            index = imageCategory->GetSmallImages()->Add(icon);
+        DestroyIcon(icon);
+        return std::make_unique<RButton>(&app, caption, command, index, -1);
     }
-    DeleteObject(bitmap);
-    return button;
+    return std::make_unique<RButton>(&app, caption, command, icon);
 }
 
 RButton* FindGroupButton(RibbonPanelRecord& record, const std::wstring& group) {

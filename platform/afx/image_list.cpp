@@ -1,7 +1,10 @@
 #include "platform/afx/image_list.h"
 
+#include <cstring>
+
 #include "platform/afx/dc.h"
 #include "platform/afx/win_app.h"
+#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/module/resource.h"
 #include "platform/user/icon.h"
@@ -55,6 +58,40 @@ int CImageList::Add(HBITMAP hbmImage, HBITMAP hbmMask) {
 
 int CImageList::Add(HBITMAP hbmImage, COLORREF crMask) {
     return ImageList_AddMasked(m_hImageList, hbmImage, crMask);
+}
+
+int CImageList::Add(HICON hIcon) {
+    int cx = 0, cy = 0;
+    if (!hIcon || !ImageList_GetIconSize(m_hImageList, &cx, &cy)) return -1;
+    // The icon's colours over black and its mask (black where it shows) over white, both at
+    // the list's size, go in as an image and its mask.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = cx;
+    info.bmiHeader.biHeight = -cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* imageBits = nullptr;
+    void* maskBits = nullptr;
+    HBITMAP image = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &imageBits, nullptr, 0);
+    HBITMAP mask = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &maskBits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    int index = -1;
+    if (image && mask && imageBits && maskBits && dc) {
+        const std::size_t bytes = static_cast<std::size_t>(cx) * static_cast<std::size_t>(cy) * 4;
+        std::memset(imageBits, 0x00, bytes);
+        std::memset(maskBits, 0xFF, bytes);
+        HGDIOBJ old = SelectObject(dc, image);
+        const bool drawn = DrawIconEx(dc, 0, 0, hIcon, cx, cy, 0, nullptr, DI_IMAGE) &&
+                           SelectObject(dc, mask) && DrawIconEx(dc, 0, 0, hIcon, cx, cy, 0, nullptr, DI_MASK);
+        SelectObject(dc, old);
+        if (drawn) index = Add(image, mask);
+    }
+    if (dc) DeleteDC(dc);
+    if (image) DeleteObject(image);
+    if (mask) DeleteObject(mask);
+    return index;
 }
 
 BOOL CImageList::Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle) {

@@ -32,6 +32,9 @@ public:
     int Add(HBITMAP hbmImage, HBITMAP hbmMask);
     // Pixels of crMask become transparent.
     int Add(HBITMAP hbmImage, COLORREF crMask);
+    // The icon drawn at the list's image size, transparent where it does not show; the icon
+    // stays the caller's.
+    int Add(HICON hIcon);
     BOOL Remove(int nImage) { return ImageList_Remove(m_hImageList, nImage); }
     int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
     COLORREF SetBkColor(COLORREF cr) { return ImageList_SetBkColor(m_hImageList, cr); }

@@ -1,6 +1,7 @@
 // The ribbon registration of module items: where items go (straight into the ribbon or into
 // the lists of a module category), how a listed category is shown, group buttons in both
 // menu modes and the order of a category's panels.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -255,6 +256,45 @@ TEST_F(RibbonRegistrationTest, PanelNamesAreTrimmedAndALeadingColonIsNoGroup) {
     app.AddRibbonButton(L"梁", L"  操作\t", L"a", nullptr, "A", 0);
     app.AddRibbonButton(L"梁", L":操作", L"b", nullptr, "B", 0);
     EXPECT_EQ(PanelNames(*Record(L"梁")), (std::vector<std::wstring>{L"操作", L":操作"}));
+}
+
+TEST_F(RibbonRegistrationTest, OnlyTheFirstColonOfThePanelTextCanSplitOffAGroup) {
+    PluginLoading loading(app);
+    // A button named like each group, so that an item that is split off finds its group.
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* panel; // the panel record the item lands in
+        bool inGroup;         // a sub-item of the group button rather than listed itself
+    } cases[] = {
+        {L":操作:工具", L":操作:工具", false},
+        {L" :操作:工具 ", L":操作:工具", false},
+        {L"操作:工具", L"操作", true},
+        {L"操作:工具:甲", L"操作", true}, // the group is "工具:甲"
+    };
+    app.AddRibbonButton(L"梁", L"操作", L"工具", nullptr, nullptr, 0);
+    app.AddRibbonButton(L"梁", L"操作", L"工具:甲", nullptr, nullptr, 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        RButton* item = app.AddRibbonButton(L"梁", c.text, L"项", nullptr, "ITEM", 0);
+        ASSERT_NE(item, nullptr);
+        const RibbonPanelRecord* landed = nullptr;
+        for (const auto& panel : Record(L"梁")->panels) {
+            if (std::find(panel->elements.begin(), panel->elements.end(), item) != panel->elements.end())
+                landed = panel.get();
+            for (RBElement* element : panel->elements) {
+                if (element->Kind() != RBElement::KindButton) continue;
+                const auto& sub = static_cast<RButton*>(element)->subItems;
+                if (std::find(sub.begin(), sub.end(), item) != sub.end()) landed = panel.get();
+            }
+        }
+        ASSERT_NE(landed, nullptr);
+        EXPECT_EQ(landed->name, c.panel);
+        const bool listed =
+            std::find(landed->elements.begin(), landed->elements.end(), item) != landed->elements.end();
+        EXPECT_EQ(listed, !c.inGroup);
+    }
+    EXPECT_EQ(PanelNames(*Record(L"梁")), (std::vector<std::wstring>{L"操作", L":操作:工具"}));
 }
 
 TEST_F(RibbonRegistrationTest, WallAndColumnPanelsMoveToTheFront) {

@@ -1,7 +1,10 @@
 // Ribbon images from a plug-in's own resources: a PNG image up to 16 pixels on a side goes
 // into the category's small strip, a larger one becomes the button's own icon, a bitmap
 // resource is drawn by the button itself, and a missing resource gives no image.
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "platform/afx/frame_wnd_ex.h"
+#include "platform/afx/image_list.h"
 #include "platform/afx/ribbon_bar.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/registration_lock.h"
@@ -20,6 +24,31 @@ class KeptFrame : public CFrameWndEx {
 public:
     void PostNcDestroy() override {}
 };
+
+// Image `index` of the list drawn transparently over white, its 16 x 16 pixels row by row.
+std::vector<std::uint32_t> DrawnOverWhite(CImageList& list, int index) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 16;
+    info.bmiHeader.biHeight = -16;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP target = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (target == nullptr || bits == nullptr) return {};
+    std::memset(bits, 0xFF, 16 * 16 * 4);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, target);
+    ImageList_Draw(list.GetSafeHandle(), index, dc, 0, 0, ILD_TRANSPARENT);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> drawn(pixels, pixels + 256);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(target);
+    return drawn;
+}
 
 TEST(PluginImagesTest, PngAndBitmapResourcesOfTheLoadingModule) {
     KeptFrame frame;
@@ -51,6 +80,21 @@ TEST(PluginImagesTest, PngAndBitmapResourcesOfTheLoadingModule) {
     EXPECT_EQ(small->GetImageIndex(FALSE), 2);
     EXPECT_EQ(small->GetImageIndex(TRUE), -1);
     EXPECT_EQ(small->GetImageSize(CMFCRibbonBaseElement::RibbonImageLarge).cx, 0);
+    // It goes in whole, made 16 x 16 (red above row 8, blue below), and where the picture is
+    // clear the ribbon shows through.
+    CMFCRibbonCategory* pictures = FindOrAddRibbonCategory(L"图片", false);
+    ASSERT_NE(pictures, nullptr);
+    ASSERT_TRUE(pictures->GetSmallImages());
+    EXPECT_EQ(pictures->GetSmallImages()->GetImageCount(), 3);
+    const std::vector<std::uint32_t> drawn = DrawnOverWhite(*pictures->GetSmallImages(), 2);
+    ASSERT_EQ(drawn.size(), 256u);
+    const auto at = [&](int x, int y) { return drawn[static_cast<std::size_t>(y) * 16 + x] & 0xFFFFFFu; };
+    EXPECT_EQ(at(8, 2), 0xC81E1Eu);
+    EXPECT_EQ(at(12, 5), 0xC81E1Eu);
+    EXPECT_EQ(at(8, 12), 0x1E1EC8u);
+    EXPECT_EQ(at(12, 15), 0x1E1EC8u);
+    EXPECT_EQ(at(0, 4), 0xFFFFFFu);
+    EXPECT_EQ(at(2, 13), 0xFFFFFFu);
     // 17 x 17: the button's own large icon.
     EXPECT_EQ(large->GetImageIndex(FALSE), -1);
     EXPECT_EQ(large->GetImageSize(CMFCRibbonBaseElement::RibbonImageLarge).cx, 32);

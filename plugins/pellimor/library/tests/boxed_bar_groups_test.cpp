@@ -5,10 +5,7 @@
 
 #include <memory>
 #include <numbers>
-#include <utility>
-#include <vector>
 
-#include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/library/tests/recognition_fixture.h"
@@ -110,21 +107,9 @@ TEST(BoxedBarGroups, OfTwoTextsAtTheLeaderTheLaterInTheListIsTaken) {
     EXPECT_EQ(FindLeaderText(*leader, drawing.Texts()), 2);
 }
 
-// The open document's editor, measuring what each text draws: here the box the host would
-// measure for it, given by the test.
-class MeasuringEditor final : public korvath::testing::NullEditor {
-public:
-    void MeasureDrawable(sys::Bound2d& out, sys::CadEntity* item) override {
-        out = sys::Bound2d();
-        for (const auto& [text, box] : drawn)
-            if (text == item) out = box;
-    }
-    std::vector<std::pair<const sys::CadEntity*, sys::Bound2d>> drawn;
-};
-
 TEST(BoxedBarGroups, ATextsBoxIsWhereTheEditorMeasuresItDrawnTurnedOrAligned) {
     testing::OpenProject project(L"/tmp");
-    MeasuringEditor editor;
+    testing::MeasuringEditor editor;
     project.document.editor = &editor;
     testing::ImportedDrawing drawing;
     const sys::CadLine* leader = drawing.Line({1320, 0}, {1320, 1000});

@@ -15,12 +15,15 @@ namespace {
 std::vector<QiangGj_LiSp_Shape*> AddGroups(CQiangGouJian_CS_Zu& canvas, int kind, int n) {
     std::vector<QiangGj_LiSp_Shape*> out;
     for (int i = 0; i < n; ++i) {
-        QiangGj_LiSp_Shape* shape = nullptr;
-        if (kind == 0) shape = new Qiang_LiJin_Zu_Shape(&canvas);
-        else if (kind == 1) shape = new Qiang_SpJin_Zu_Shape(&canvas);
-        else shape = new Qiang_ZQJin_Zu_Shape(&canvas);
-        canvas.AddShape(shape); // the canvas owns it
-        out.push_back(shape);
+        std::unique_ptr<QiangGj_LiSp_Shape> shape;
+        if (kind == 0)
+            shape = std::make_unique<Qiang_LiJin_Zu_Shape>(&canvas);
+        else if (kind == 1)
+            shape = std::make_unique<Qiang_SpJin_Zu_Shape>(&canvas);
+        else
+            shape = std::make_unique<Qiang_ZQJin_Zu_Shape>(&canvas);
+        out.push_back(shape.get());
+        canvas.AddShape(shape.release()); // the canvas owns it from here
     }
     return out;
 }
@@ -43,7 +46,8 @@ TEST(GroupColours, EveryFurtherVerticalGroupTurnsTheHueOnAndStaysDarkPastAFullTu
     const struct {
         int ordinal;
         int colour;
-    } cases[] = {{0, 0xFFFF00}, {1, 0x5E5E15}, {10, 0x5E3B15}, {11, 0x5E1524}, {12, 0x5E1558}, {13, 0x5E152F}};
+    } cases[] = {{0, 0xFFFF00},  {1, 0x5E5E15},  {10, 0x5E3B15},
+                 {11, 0x5E1524}, {12, 0x5E1558}, {13, 0x5E152F}};
     for (const auto& c : cases) {
         ASSERT_EQ(canvas.ShapeOrdinal(groups[static_cast<std::size_t>(c.ordinal)]), c.ordinal);
         EXPECT_EQ(canvas.GroupColour(groups[static_cast<std::size_t>(c.ordinal)], 0xFFFF00), c.colour)

@@ -42,7 +42,12 @@ double Hue(int colour) {
 
 int FromHsv(double h, double s, double v) {
     const double c = v * s;
-    const double x = c * (1.0 - std::fabs(std::fmod(h / 60.0, 2.0) - 1.0));
+    // The sector's position taken upwards from its start (a remainder of 0 to 2) also for a
+    // negative hue: a negative remainder would give a negative channel, which packs over the
+    // other channels into a colour near white.
+    double sector = std::fmod(h / 60.0, 2.0);
+    if (sector < 0.0) sector += 2.0;
+    const double x = c * (1.0 - std::fabs(sector - 1.0));
     double r = 0, g = 0, b = 0;
     if (h >= 0 && h < 60) r = c, g = x;
     else if (h >= 60 && h < 120) r = x, g = c;

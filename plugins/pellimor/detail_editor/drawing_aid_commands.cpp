@@ -115,8 +115,7 @@ void DrawRectangleShape(sys::QuickDraw* quick) {
             continue;
         }
         if (answer == 1) {
-            // The click is where the preview last stood.
-            jig.lastCursor = p;
+            // The click gives the width; the side stays the one the preview last showed.
             w = StretchWidth(jig.points[0].point, jig.points[1].point, p);
         } else if (answer == 2) {
             w = sys::ReadTypedDecimal(typed.c_str());

@@ -62,14 +62,15 @@ bool IsBarCountText(const std::wstring& text) {
 }
 
 sys::Bound2d DrawnTextBox(const sys::CadText& text, const sys::Matrix44& offset) {
+    if (sys::Editor* editor = sys::OpenEditor()) {
+        sys::Bound2d drawn;
+        // The editor only measures; the text stays as the drawing holds it.
+        editor->MeasureDrawable(drawn, const_cast<sys::CadText*>(&text));
+        if (!drawn.IsEmpty()) return drawn;
+    }
     const sys::Point2d p = offset.TransformPoint2d(text.Position());
     const double h = text.Height();
-    double width = h * text.WidthFactor() * static_cast<double>(text.Text().size());
-    if (sys::Editor* editor = sys::OpenEditor()) {
-        const double measured = editor->MeasureText(text.Text().c_str(), static_cast<float>(h),
-                                                    static_cast<float>(text.WidthFactor()));
-        if (std::isfinite(measured) && measured > 0) width = measured;
-    }
+    const double width = h * text.WidthFactor() * static_cast<double>(text.Text().size());
     return sys::Bound2d(p, sys::Point2d(p.x + width, p.y + h));
 }
 

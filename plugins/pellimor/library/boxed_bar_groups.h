@@ -26,10 +26,11 @@ class DaYang;
 bool PointNearSegment(const sys::Point2d& p, const sys::Point2d& a, const sys::Point2d& b, double limit);
 // A count notation ("4C25", "(2C16)") stands somewhere in the text.
 bool IsBarCountText(const std::wstring& text);
-// The box that covers a text's drawn glyphs: from its insertion point (through offset) the
-// measured width to the right and its height upwards. The open document's editor measures;
-// without one (or when it measures nothing) every character counts as wide as the text is
-// high.
+// The box that covers a text's drawn glyphs as the open document's editor measures what the
+// text draws: aligned and turned as drawn, in the frame of the floor's drawing offset, turned
+// with the plan. Without an editor, or when it measures nothing, the box runs from the
+// insertion point (through offset) to the right and upwards, every character as wide as the
+// text is high.
 sys::Bound2d DrawnTextBox(const sys::CadText& text, const sys::Matrix44& offset);
 // The straight piece of an entity: a line's two ends, a two-vertex polyline's vertices,
 // else (0, 0) twice.

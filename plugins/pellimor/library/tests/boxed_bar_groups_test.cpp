@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <numbers>
+
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/library/tests/recognition_fixture.h"
 
@@ -101,6 +105,45 @@ TEST(BoxedBarGroups, OfTwoTextsAtTheLeaderTheLaterInTheListIsTaken) {
     drawing.Text(L"4C25", {1100, -60}, 50);
     drawing.Text(L"2C18", {3000, 0}, 50);  // beyond LeaderReach
     EXPECT_EQ(FindLeaderText(*leader, drawing.Texts()), 2);
+}
+
+TEST(BoxedBarGroups, ATextsBoxIsWhereTheEditorMeasuresItDrawnTurnedOrAligned) {
+    testing::OpenProject project(L"/tmp");
+    testing::MeasuringEditor editor;
+    project.document.editor = &editor;
+    testing::ImportedDrawing drawing;
+    const sys::CadLine* leader = drawing.Line({1320, 0}, {1320, 1000});
+    // 2C20, 100 high, inserted at (1500, 100) and turned a quarter turn anticlockwise: its
+    // glyphs stand left of the insertion point along the upward base line, measured
+    // (1400, 100)-(1500, 400).
+    const sys::CadText* turned = drawing.Add(
+        std::make_unique<sys::CadText>(L"2C20", -1, sys::Point2d(1500, 100), 100, std::numbers::pi / 2, 1, 0),
+        L"文字");
+    // KZ1, 150 high, centred on (300, -200): measured (75, -200)-(525, -50).
+    const sys::CadText* centred = drawing.Add(
+        std::make_unique<sys::CadText>(L"KZ1", -1, sys::Point2d(300, -200), 150, 0, 1, 1), L"文字");
+    editor.drawn = {{turned, sys::Bound2d({1400, 100}, {1500, 400})},
+                    {centred, sys::Bound2d({75, -200}, {525, -50})}};
+
+    // By hand: the turned text's left corners lie 1400 - 1320 = 80 from the leader, within
+    // LeaderReach 160. A box from the insertion point to the right, (1500, 100)-(1900, 200),
+    // would lie 180 off at its nearest corner and the text would not be reached.
+    EXPECT_EQ(FindLeaderText(*leader, drawing.Texts()), 0);
+    const sys::Bound2d box = DrawnTextBox(*turned, sys::Matrix44());
+    EXPECT_EQ(box.min, sys::Point2d(1400, 100));
+    EXPECT_EQ(box.max, sys::Point2d(1500, 400));
+    // The centred title's centre, which the texts are distributed by, is its drawn middle
+    // ((75 + 525) / 2, (-200 - 50) / 2) = (300, -125), not 225 to the right of it.
+    const sys::Bound2d title = DrawnTextBox(*centred, sys::Matrix44());
+    EXPECT_EQ(sys::Point2d::MidPoint(title.min, title.max), sys::Point2d(300, -125));
+
+    // What the editor does not measure keeps the box from the insertion point, every
+    // character as wide as the text is high: 4 x 100 by 100.
+    editor.drawn.clear();
+    const sys::Bound2d estimated = DrawnTextBox(*turned, sys::Matrix44());
+    EXPECT_EQ(estimated.min, sys::Point2d(1500, 100));
+    EXPECT_EQ(estimated.max, sys::Point2d(1900, 200));
+    EXPECT_EQ(FindLeaderText(*leader, drawing.Texts()), -1);
 }
 
 TEST(BoxedBarGroups, PointsNearASegmentAreMeasuredToItsEndsBeyondThem) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
+#include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/library/tests/recognition_fixture.h"
 #include "plugins/pellimor/templates/zhu_da_yang.h"
@@ -124,6 +126,32 @@ TEST(RecognizeColumnDetails, LoneBarsMakeNoDetailAndTwoSectionsSideBySideMakeTwo
         for (const sys::Point2d& p : kCorners) drawing.Circle(p, 12);
         EXPECT_TRUE(Made(RecognizeDetailsInSelection(drawing.Selection(), 1.0)).empty());
     }
+}
+
+// A name written right-aligned goes to the detail its drawn glyphs lie nearest, not the one
+// its insertion point lies nearest. Two sections, one at the origin without texts and one at
+// (3000, 0) with its own; frames (margin 280) centred at (300, 300) and (3300, 300), the right
+// one grown down to its stirrup text's centre. KZ2, 150 high, inserted at (1950, -200) and
+// drawn to its left, measured (1500, -200)-(1950, -50): centre (1725, -125), 1425 across from
+// the left frame's centre and 1575 from the right one's, so it names the left detail. Measured
+// from its insertion point to the right it would centre at (2175, -125) and go right, where the
+// nearer KZ1 keeps the name, leaving the left detail its default name.
+TEST(RecognizeColumnDetails, ANameGoesToTheDetailWhereItsDrawnGlyphsLie) {
+    testing::OpenProject project(L"/tmp");
+    testing::MeasuringEditor editor;
+    project.document.editor = &editor;
+    testing::ImportedDrawing drawing;
+    drawing.SectionWithoutTexts(1);
+    drawing.Section(1, {3000, 0});
+    const sys::CadText* name = drawing.Add(
+        std::make_unique<sys::CadText>(L"KZ2", -1, sys::Point2d(1950, -200), 150, 0, 1, 2), L"文字");
+    editor.drawn = {{name, sys::Bound2d({1500, -200}, {1950, -50})}};
+    const auto details = RecognizeDetailsInSelection(drawing.Selection(), 1.0);
+    const auto made = Made(details);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(BarPositions(*made[0])[0], sys::Point2d(40, 40));
+    EXPECT_EQ(made[0]->name, L"KZ2");
+    EXPECT_EQ(made[1]->name, L"KZ1");
 }
 
 TEST(RecognizeColumnDetails, ThreeBarsCloseTogetherAreEachPutBackFromAPartnerAlreadyInMillimetres) {

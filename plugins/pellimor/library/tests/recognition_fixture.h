@@ -5,8 +5,10 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/pellimor/common/drawing_offset.h"
 #include "plugins/pellimor/library/recognition_tolerances.h"
 #include "plugins/pellimor/library/window/column_library_picks.h"
@@ -19,6 +21,18 @@
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace pellimor::testing {
+
+// The open document's editor, measuring what each text draws: here the box the host would
+// measure for it, given by the test (nothing for any other entity).
+class MeasuringEditor final : public korvath::testing::NullEditor {
+public:
+    void MeasureDrawable(sys::Bound2d& out, sys::CadEntity* item) override {
+        out = sys::Bound2d();
+        for (const auto& [entity, box] : drawn)
+            if (entity == item) out = box;
+    }
+    std::vector<std::pair<const sys::CadEntity*, sys::Bound2d>> drawn;
+};
 
 class ImportedDrawing {
 public:
@@ -76,6 +90,16 @@ public:
     // C8@100/200 and 4C25 (150 mm high: the tolerances follow them).
     void Section(double k, sys::Point2d origin = {}) {
         const auto at = [&](double x, double y) { return origin + sys::Point2d(x * k, y * k); };
+        SectionWithoutTexts(k, origin);
+        Text(L"KZ1", at(0, -200), 150 * k);
+        Text(L"-0.050~3.600", at(0, -400), 150 * k);
+        Text(L"C8@100/200", at(0, -600), 150 * k);
+        Text(L"4C25", at(300, -800), 150 * k);
+    }
+
+    // The same section's outline, hoop and bars alone.
+    void SectionWithoutTexts(double k, sys::Point2d origin = {}) {
+        const auto at = [&](double x, double y) { return origin + sys::Point2d(x * k, y * k); };
         Poly({sys::PolyVertex(at(0, 0)), sys::PolyVertex(at(600, 0)), sys::PolyVertex(at(600, 600)),
               sys::PolyVertex(at(0, 600))},
              true, L"柱");
@@ -83,10 +107,6 @@ public:
               sys::PolyVertex(at(15, 585))},
              true, L"箍筋");
         for (const sys::Point2d& p : {at(40, 40), at(560, 40), at(560, 560), at(40, 560)}) Circle(p, 12 * k, L"钢筋");
-        Text(L"KZ1", at(0, -200), 150 * k);
-        Text(L"-0.050~3.600", at(0, -400), 150 * k);
-        Text(L"C8@100/200", at(0, -600), 150 * k);
-        Text(L"4C25", at(300, -800), 150 * k);
     }
 
 private:

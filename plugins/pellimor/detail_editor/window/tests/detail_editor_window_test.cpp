@@ -728,6 +728,42 @@ TEST_F(DetailEditorWindow, ARectangleFromTwoClicksStretchesToTheThirdInOneUndoSt
     EXPECT_TRUE(LineItems(form->editorCanvas).empty());
 }
 
+// The preview reads the pointer when it repaints, so a press can come where it did not last
+// stand (the pointer went on before the press was read). The rectangle then takes its width
+// from the press and its side from the preview: on the base (100, 100)-(300, 100), the preview
+// last below it at (200, 40) and the press above it at (200, 180), the width is 180 - 100 = 80
+// and the rectangle lies below, where it was seen: (100, 100), (300, 100), (300, 20), (100, 20).
+TEST_F(DetailEditorWindow, ARectangleLiesOnTheSideThePreviewLastShowedAndIsAsWideAsTheClick) {
+    form->Select(a);
+    Pump();
+    form->OnDrawRectangle(nullptr, nullptr);
+    ASSERT_TRUE(WaitForPrompt());
+    ClickAt({100, 100});
+    ASSERT_TRUE(PumpUntil([this] { return JigHolds(form->editorCanvas, 23, 1); }));
+    ClickAt({300, 100});
+    ASSERT_TRUE(PumpUntil([this] { return JigHolds(form->editorCanvas, 23, 2); }));
+    POINT below = form->editorCanvas.WorldToScreen({200, 40});
+    ClientToScreen(form->drawingPanel.Hwnd(), &below);
+    PlatformInjectMouseMove(below.x, below.y, 0);
+    const double slack = 1.5 * form->editorCanvas.PixelSize();
+    ASSERT_TRUE(PumpUntil([&] {
+        auto* jig = dynamic_cast<Draw_ZhuJin*>(form->editorCanvas.jig.load());
+        return jig != nullptr && std::fabs(jig->lastCursor.y - 40) <= 2 * slack;
+    })) << "the preview stands below the base";
+    const POINT above = form->editorCanvas.WorldToScreen({200, 180});
+    PostMessageW(form->drawingPanel.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(above.x, above.y));
+    PostMessageW(form->drawingPanel.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(above.x, above.y));
+    ASSERT_TRUE(PumpUntil([this] { return LineItems(form->editorCanvas).size() == 1; }));
+    auto* rectangle = dynamic_cast<JvXing_TuY*>(LineItems(form->editorCanvas)[0]);
+    ASSERT_NE(rectangle, nullptr);
+    const Point2d want[] = {{100, 100}, {300, 100}, {300, 20}, {100, 20}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(rectangle->corners[i].point.x, want[i].x, slack) << i;
+        EXPECT_NEAR(rectangle->corners[i].point.y, want[i].y, 2 * slack) << i;
+    }
+    ASSERT_TRUE(PumpUntil([this] { return !form->editorCanvas.CommandRunning(); })) << "it runs once";
+}
+
 TEST_F(DetailEditorWindow, ThreeClicksMakeTwoReferenceLinesSharingTheMiddlePointEachItsOwnUndoStep) {
     form->Select(a);
     Pump();

@@ -3,6 +3,7 @@
 #include "tolvek/sys/entity/entity_clone.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -42,12 +43,18 @@ constexpr double kFar = 100000.0;
 constexpr std::uint32_t kExportTexts = 0x1000;
 constexpr std::uint32_t kExportChairs = 0x10000;
 
+// The start distance's whole number, kept to what its 16 bits in the record hold: a formula
+// that gives more is held at the nearest such value instead of wrapping (a start past the
+// slab lays no chairs either way, and the project reads back the grid it laid). A formula that
+// cannot be evaluated starts the grid at the frame's edge.
 std::int32_t StartDistance(const std::wstring& formula, std::int32_t spacing) {
     sys::ExpressionVariables variables;
     sys::SetExpressionVariable(variables, "S", spacing);
     const double v = sys::EvaluateExpression(variables, formula.c_str(), &sys::ExpressionBuiltinFunction);
-    if (v == DBL_MAX || !std::isfinite(v) || std::fabs(v) > 32767.0) return 0;
-    return static_cast<std::int32_t>(v);
+    if (v == DBL_MAX || std::isnan(v)) return 0;
+    constexpr double kLeast = std::numeric_limits<std::int16_t>::min();
+    constexpr double kMost = std::numeric_limits<std::int16_t>::max();
+    return static_cast<std::int32_t>(std::clamp(std::trunc(v), kLeast, kMost));
 }
 
 // The corner (p, q, r) is square when the foot of p on q→r lies within 10 of q.

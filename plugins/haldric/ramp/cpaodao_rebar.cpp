@@ -214,13 +214,14 @@ void StraightPieceLines(const std::vector<sys::PolyVertex>& q, std::size_t m, co
         const sys::Point2d c = EdgeTangentAtStart(q[m + 2].point, q[m + 1]);
         endFan = LayCornerFan(-o, c, width, b, piece, v, 50.0, false, fanAt, fanDirection);
     }
-    // Fans that crossed each other leave the piece to its parallel bars.
+    // Fans that crossed each other leave the piece to its parallel bars. A corner whose fan was
+    // laid still takes a bar of its own: the first on the start corner (no spacing carried to
+    // it), the last on the end corner.
     if (Unit(b - a).Dot(o) < -0.99) {
         fanAt.clear();
         fanDirection.clear();
         a = q[m].point;
         b = q[m + 1].point;
-        startFan = endFan = false;
     }
     for (std::size_t i = 0; i < fanAt.size(); ++i) lines.push_back({fanAt[i], fanDirection[i]});
     if (first)

@@ -41,9 +41,9 @@ std::unique_ptr<sys::Solid2> RaftGroup::BuildQuantitySolid(PlanPolygons& outline
     const std::vector<FoundationModelMember> hosts = RaftModelMembers();
     const CutSolidMap cutMap = CutMap();
     std::vector<std::unique_ptr<sys::Solid2>> pitSolids, cavities;
-    // A pit without faces cuts nothing out of the concrete.
+    // A pit that could not be built at all takes no cavity out of its raft either.
     for (PitSolidAndCavity& pit : BuildPitSolids(hosts, cutMap, floorElevation)) {
-        if (!HasFaces(pit.solid)) continue;
+        if (pit.solid == nullptr) continue;
         pitSolids.push_back(std::move(pit.solid));
         if (pit.cavity != nullptr) cavities.push_back(std::move(pit.cavity));
     }
@@ -62,7 +62,9 @@ std::unique_ptr<sys::Solid2> RaftGroup::BuildQuantitySolid(PlanPolygons& outline
             for (const auto& cut : found->second)
                 CombineInto(*rs, *cut, 2);
         if (!SubtractCutSolids(rs.get(), cavities, error)) return finish();
-        if (HasFaces(rs)) UniteInto(result, std::move(rs));
+        // Kept even with no concrete left (a raft too thin to have any): the group is still a
+        // raft group, whose pits and slope edges belong to its result.
+        UniteInto(result, std::move(rs));
     }
     cutSolids.clear();
     std::unique_ptr<sys::Solid2> edges, pitsUnited, piersUnited;
@@ -72,12 +74,12 @@ std::unique_ptr<sys::Solid2> RaftGroup::BuildQuantitySolid(PlanPolygons& outline
             list.push_back(static_cast<const ZrdDJ*>(s->member));
         for (auto& d : BuildSlopeEdgeSolids(list, floorElevation)) {
             if (!SubtractCutSolids(d.get(), cavities, error)) return finish();
-            if (HasFaces(d)) UniteInto(edges, std::move(d));
+            UniteInto(edges, std::move(d));
         }
     }
     for (auto& p : pitSolids) {
         if (!SubtractCutSolids(p.get(), cavities, error)) return finish();
-        if (HasFaces(p)) UniteInto(pitsUnited, std::move(p));
+        UniteInto(pitsUnited, std::move(p));
     }
     for (auto& z : pierSolids) {
         if (!SubtractCutSolids(z.get(), cavities, error)) return finish();
@@ -106,7 +108,9 @@ void BuildQuantitySolids(std::vector<FoundationShape>& shapes, std::vector<Quant
     for (RaftGroup& group : groups) {
         QuantitySolidEntry entry;
         entry.solid = group.BuildQuantitySolid(entry.outline, &local);
-        if (entry.solid == nullptr || entry.solid->Faces().empty()) {
+        // A solid with no faces is still the group's concrete (none): it replaces what stood
+        // there before.
+        if (entry.solid == nullptr) {
             if (error != nullptr && !local.empty()) {
                 if (!error->empty()) error->append(L"\n");
                 error->append(local);

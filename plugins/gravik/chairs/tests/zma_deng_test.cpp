@@ -170,6 +170,47 @@ TEST(Chairs, ANegativeNumberIsStoredAndLaidOutByTheRule) {
     }
 }
 
+// The start formula's value kept to the 16 bits the record gives it, held at their nearest end
+// when past them, so the grid the project reads back is the grid laid. The 3000 x 4000 slab,
+// C8@600*600矩: columns (3000 - 2s) / 600 + 2, rows (4000 - 2s) / 600 + 2, a chair counted where
+// it lies strictly inside.
+TEST(Chairs, AStartPastSixteenBitsIsHeldAtTheirEndAndComesBackAsLaid) {
+    const struct {
+        const wchar_t* formula;
+        const char* working;
+        std::int32_t start;
+        std::uint16_t columns, rows, count;
+    } cases[] = {
+        {L"S/2", "300: 6 x 7 at 300 + 600k, all inside", 300, 6, 7, 35},
+        {L"32767", "(3000 - 65534) / 600 + 2 < 0: no column, no chair", 32767, 0, 0, 0},
+        {L"S*100", "60000 held at 32767, not wrapped to -5536 nor taken as 0 (which lays 4 x 6 = 24 from the "
+                   "edge): no chair",
+         32767, 0, 0, 0},
+        {L"-32768", "(3000 + 65536) / 600 + 2 = 116 columns at -32768 + 600k, inside for k = 55..59 (232 .. "
+                    "2632): 5; (4000 + 65536) / 600 + 2 = 117 rows, inside for j = 55..61 (232 .. 3832): 7; 35",
+         -32768, 116, 117, 35},
+        {L"0-S*100", "-60000 held at -32768: as above", -32768, 116, 117, 35},
+    };
+    for (const auto& c : cases) {
+        const Gravik slab = Slab(3000, 4000, 120);
+        ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, c.formula, 40);
+        chairs.LayOut();
+        EXPECT_EQ(chairs.startX, c.start) << c.working;
+        EXPECT_EQ(chairs.startY, c.start) << c.working;
+        EXPECT_EQ(chairs.columns, c.columns) << c.working;
+        EXPECT_EQ(chairs.rows, c.rows) << c.working;
+        EXPECT_EQ(chairs.count, c.count) << c.working;
+        sys::FileStream s;
+        chairs.Write(&s);
+        s.Seek(0);
+        ZMaDeng back;
+        back.Read(&s);
+        EXPECT_EQ(back.startX, c.start) << c.working;
+        back.LayOut();
+        EXPECT_EQ(back.count, c.count) << "laid again from the record: " << c.working;
+    }
+}
+
 TEST(Chairs, SpacingEditsLayOutAgainAndZeroDividesNothing) {
     const Gravik slab = Slab(3000, 4000, 120);
     ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);

@@ -1,5 +1,7 @@
 // The panel's editing commands: numbering picked slabs from the pattern, arcs on an edge,
 // openings of the typed size placed into the slab under them and removed again.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "plugins/gravik/commands/slab_numbering.h"
@@ -93,6 +95,29 @@ TEST_F(Editing, APatternWithoutPlusIsEveryonesNumber) {
     EXPECT_EQ(At(a).Number(), L"B1#");
     EXPECT_EQ(At(b).Number(), L"B1#");
     EXPECT_EQ(ModuleSlabLayoutSettings().numberPattern, L"B1#");
+}
+
+// Only an empty box has no start number to report: a text without digits has no number to
+// count from, with or without a "+", and is every picked slab's number as it stands.
+TEST_F(Editing, APatternWithoutDigitsIsEveryonesNumberAndOnlyAnEmptyOneIsReported) {
+    const struct {
+        const wchar_t* text;
+        bool picks;
+    } cases[] = {{L"A#", true}, {L"A+#", true}, {L"+", true}, {L"", false}};
+    for (const auto& c : cases) {
+        const std::uint64_t a = Slab(0, 0), b = Slab(3000, 0);
+        ModuleSlabLayoutSettings().numberPattern = c.text;
+        host.app.prompts.clear();
+        host.editor.selections.push_back({a, b});
+        NumberSlabs();
+        const bool reported = std::find(host.app.prompts.begin(), host.app.prompts.end(), L"?没有起始编号") !=
+                              host.app.prompts.end();
+        EXPECT_EQ(reported, !c.picks) << static_cast<int>(c.picks);
+        EXPECT_EQ(At(a).Number(), c.picks ? std::wstring(c.text) : L"old");
+        EXPECT_EQ(At(b).Number(), c.picks ? std::wstring(c.text) : L"old");
+        EXPECT_EQ(ModuleSlabLayoutSettings().numberPattern, c.text) << "the box keeps the text";
+        host.editor.selections.clear();
+    }
 }
 
 TEST_F(Editing, AnEdgeTurnsIntoAnArcAndBack) {

@@ -323,6 +323,44 @@ TEST_F(RampRebar, ARightAngledBendFansTheMainBarsOnBothSidesOfItsSection) {
     EXPECT_EQ(alongY, static_cast<int>(std::floor((6000 - 50 - 3050) / 200.0 + 0.5)) + 1);
 }
 
+// A ramp 3000 wide turning left at (6000, 1500) and right again at (6000, 3500): the middle
+// piece, 2000 along its centre, lies between two right-angled corners.
+void MakeShortMiddlePiece(CPaoDao_GouJian& ramp) {
+    ramp.outline = {sys::PolyVertex(0, 0),       sys::PolyVertex(7500, 0),     sys::PolyVertex(7500, 2000),
+                    sys::PolyVertex(12000, 2000), sys::PolyVertex(12000, 5000), sys::PolyVertex(4500, 5000),
+                    sys::PolyVertex(4500, 3000),  sys::PolyVertex(0, 3000)};
+    ramp.centreLine = {sys::PolyVertex(0, 1500), sys::PolyVertex(6000, 1500), sys::PolyVertex(6000, 3500),
+                       sys::PolyVertex(12000, 3500)};
+    ramp.trackPoints.assign(4, RampTrackPoint{});
+    for (int i = 1; i < 4; ++i) ramp.trackPoints[static_cast<std::size_t>(i)].position = i;
+}
+
+TEST_F(RampRebar, FansOfTwoCornersThatCrossLeaveTheShortPieceBarsFromCornerToCorner) {
+    MakeShortMiddlePiece(ramp);
+    ramp.ComputeRebar(&database, nullptr, nullptr, 0);
+    std::vector<double> across;
+    int fanned = 0;
+    for (const auto* bar : AllBars(database.All<CPDB_GangJin>(), L"主筋(面筋)")) {
+        const sys::Point2d d = bar->back().vertex.point - bar->front().vertex.point;
+        if (std::fabs(d.y) < 1e-6 && bar->front().vertex.point.y > 1000 && bar->front().vertex.point.y < 4000 &&
+            std::fabs(bar->front().vertex.point.x - 6000) < 1600 && std::fabs(bar->back().vertex.point.x - 6000) < 1600)
+            across.push_back(bar->front().vertex.point.y);
+        else if (std::fabs(d.x) > 1e-6 && std::fabs(d.y) > 1e-6)
+            ++fanned;
+    }
+    // Each corner's fan over a section of 3000 at 45 degrees moves its end of the middle piece
+    // by 3000 / 2 + 50 = 1550: 1500 + 1550 = 3050 lies past 3500 - 1550 = 1950, the fans cross
+    // and the piece has none. Its bars run across it from corner to corner, both corners' fans
+    // having been laid: 2000 / 200 = 10 spaces from 1500, and one more bar on the end corner at
+    // 3500: 11 bars at 1500, 1700, .., 3500.
+    std::sort(across.begin(), across.end());
+    ASSERT_EQ(across.size(), 11u);
+    for (std::size_t i = 0; i < across.size(); ++i) EXPECT_NEAR(across[i], 1500 + 200.0 * static_cast<double>(i), 1e-6);
+    // The fans of the pieces either side: the first piece's end fan of 3050 / 200 rounding to 15
+    // spaces, k = 16, bars 1..15; the last piece's start fan bars 0..15.
+    EXPECT_EQ(fanned, 15 + 16);
+}
+
 TEST_F(RampRebar, ASlightBendLaysNoFanAndCarriesTheSpacingAcross) {
     // The slope line turns by 3.8 degrees at (3000, 1500) inside the plain rectangle.
     ramp.centreLine = {sys::PolyVertex(0, 1500), sys::PolyVertex(3000, 1500), sys::PolyVertex(6000, 1700)};

@@ -180,6 +180,60 @@ TEST_F(ConcreteSolids, APierOutsideEveryRaftIsItsSolidWithTheOutlineOfItsTop) {
     EXPECT_NEAR(std::fabs(SignedOutlineArea(results[1].outline[0])), 2.56e6, 1);
 }
 
+TEST_F(ConcreteSolids, ARaftWithNoConcreteIsStillItsGroupsSolidWithItsOutline) {
+    // A raft of thickness 0 has no concrete: its solid has no faces, 0 m³, yet the group
+    // keeps its entry with the raft's 4 x 4 outline, and no message.
+    auto raft = MakeRaft(Rectangle(0, 0, 4000, 4000), 0);
+    std::vector<FoundationShape> members = {FoundationShape(raft.get())};
+    std::wstring errors;
+    std::vector<QuantitySolidEntry> results;
+    BuildQuantitySolids(members, results, &errors);
+    EXPECT_EQ(errors, L"");
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_NE(results[0].solid, nullptr);
+    EXPECT_TRUE(results[0].solid->Faces().empty());
+    EXPECT_NEAR(results[0].solid->Volume(), 0.0, 1e-9);
+    ASSERT_EQ(results[0].outline.size(), 1u);
+    EXPECT_NEAR(std::fabs(SignedOutlineArea(results[0].outline[0])), 16e6, 1);
+}
+
+TEST_F(ConcreteSolids, APitInARaftWithNoConcreteIsStillCounted) {
+    // The raft's top and bottom both at the floor's 3000; the pit 2 x 1, 1500 deep, its own slab
+    // 1000 thick with 45-degree sides: its underside at 3000 - 1500 - 1000 = 500, its foot
+    // 3 x 2 there, widening 1 per metre each side to 8 x 7 at the raft's bottom 2.5 m up. The
+    // prismatoid 2.5 / 6 x (6 + 56 + 4 x 5.5 x 4.5) = 67.083 m³, less the pit's void of
+    // 2 x 1 x 1.5 = 3: 64.083 m³, the group's whole concrete. The raft reaches 5 m past the pit
+    // on every side, so its outline clips none of the slab.
+    auto raft = MakeRaft(Rectangle(-3000, -3000, 9000, 8000), 0);
+    auto pit = Pit();
+    pit->slabThickness = 1000;
+    std::vector<FoundationShape> members = {FoundationShape(raft.get()), FoundationShape(pit.get())};
+    std::wstring errors;
+    std::vector<QuantitySolidEntry> results;
+    BuildQuantitySolids(members, results, &errors);
+    EXPECT_EQ(errors, L"");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NEAR(results[0].solid->Volume(), 2.5 / 6 * (6 + 56 + 4 * 5.5 * 4.5) - 3.0, 1e-6);
+    ASSERT_EQ(results[0].outline.size(), 1u);
+    EXPECT_NEAR(std::fabs(SignedOutlineArea(results[0].outline[0])), 12e3 * 11e3, 1);
+}
+
+TEST_F(ConcreteSolids, ARaftLeftWithNoConcreteReplacesItsOldSolid) {
+    // The old solid of the raft when it was 500 thick gives way to the new one of 0 m³.
+    const auto raft = OnFloor(MakeRaft(Rectangle(0, 0, 1000, 1000), 0));
+    auto old = std::make_unique<ZrdBaseSolid>();
+    old->planPolygons = {Rectangle(0, 0, 1000, 1000)};
+    ZrdBaseSolid* o = old.get();
+    OnFloor(std::move(old));
+    Select({raft});
+    AddConcreteSolidsCommand();
+    EXPECT_TRUE(o->IsErased());
+    ASSERT_EQ(AddedNames(), (std::vector<std::wstring>{L"JCTong1"}));
+    const ZrdBaseSolid* added = host.database.Added<ZrdBaseSolid>().front();
+    EXPECT_TRUE(added->faces.empty());
+    EXPECT_EQ(added->planPolygons.size(), 1u);
+}
+
 TEST_F(ConcreteSolids, JCTongNamesThreeSolidsInTurnAndTheNextRunStartsAtFour) {
     const auto a = OnFloor(MakeRaft(Rectangle(0, 0, 1000, 1000), 500));
     const auto b = OnFloor(MakeRaft(Rectangle(2000, 0, 3000, 1000), 500));

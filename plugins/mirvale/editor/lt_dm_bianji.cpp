@@ -195,10 +195,10 @@ void LTDY_Quick::DrawUnder(IRender* r, bool) {
     const double t = flight->thickness;
     r->SetColor(0xFFFFFF);
     const sys::QuickDraw::BulgeVertex outline[4] = {{0, 0, 0.0f}, {W, 0, 0.0f}, {W, t, 0.0f}, {0, t, 0.0f}};
-    r->DrawPolyline(outline, 4, 1.0, true);
+    r->DrawBulgePolyline(outline, 4, 1.0, true);
     r->SetColor(0xEE82EE);
     for (const sys::Point2d& dot : SectionBarDots(width, flight->thickness, flight->bottomBar.Spacing()))
-        r->FillCircle(&dot, 6.0);
+        r->FillCircle(dot, 6.0);
 }
 
 void SectionCanvasHost::RunOnWindowThread(sys::QuickDraw& canvas, const std::function<void()>& fn) {

@@ -25,7 +25,7 @@ public:
     Outline(const Point2d& origin, int direction) : o_(origin), d_(direction) {}
     void Add(double y, double z) { points_.push_back({o_.x + d_ * y, o_.y + z, 0.0f}); }
     void Draw(sys::QuickDraw::IRender* render) const {
-        render->DrawPolyline(points_.data(), static_cast<unsigned>(points_.size()), 1.0, true);
+        render->DrawBulgePolyline(points_.data(), static_cast<int>(points_.size()), 1.0, true);
     }
 
 private:

@@ -59,7 +59,7 @@ void MirvaleData_DT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
                 add(y, static_cast<float>(j) * hs);
                 add(y, static_cast<float>(j + 1) * hs);
             }
-            render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+            render->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);
         }
     }
     DrawLandingDimension(render, 0x100000D, p, {p.x + d * l1, p.y}, 50.0, textHeight);
@@ -135,7 +135,7 @@ void MirvaleData_ET::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
     std::vector<sys::QuickDraw::BulgeVertex> outline;
     for (const Point2d& q : ETSide(*this, s, kinks->first, kinks->second))
         outline.push_back({p.x + direction * q.x, p.y + q.y, 0.0f});
-    render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+    render->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);
 }
 
 using sys::Point3d;

@@ -209,7 +209,7 @@ void MirvaleData_BT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
             add(l + (n - j) * double(bs), (n - j) * double(hs));
             add(l + (n - j - 1) * double(bs), (n - j) * double(hs));
         }
-        render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+        render->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);
     }
     DrawLandingDimension(render, 0x100000B, p, {p.x + d * l, p.y}, 50.0, textHeight);
 }

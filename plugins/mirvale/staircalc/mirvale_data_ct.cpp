@@ -171,7 +171,7 @@ void MirvaleData_CT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
             add(j * double(bs), j * double(hs));
             add(j * double(bs), (j + 1) * double(hs));
         }
-        render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+        render->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);
     }
     DrawLandingDimension(render, 0x100000C, {p.x + d * L, p.y + H - t}, {p.x + d * (L + l), p.y + H - t}, -200.0,
                          textHeight);

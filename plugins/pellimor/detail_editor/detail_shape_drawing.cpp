@@ -29,7 +29,7 @@ std::vector<sys::QuickDraw::BulgeVertex> ToBulgeVertices(const std::vector<sys::
 
 void DrawVertices(sys::QuickDraw::IRender* renderer, const std::vector<sys::PolyVertex>& vertices, bool closed) {
     const auto bv = ToBulgeVertices(vertices);
-    renderer->DrawPolyline(bv.data(), static_cast<unsigned>(bv.size()), 1.0, closed);
+    renderer->DrawBulgePolyline(bv.data(), static_cast<int>(bv.size()), 1.0, closed);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void PolyLine_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
 
 void CanZhanLine_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     renderer->SetColor(kWhite);
-    renderer->DrawLine(&start.point, &end.point);
+    renderer->DrawLine(start.point, end.point);
 }
 
 std::vector<sys::PolyVertex> JvXing_TuY::CoverInset(double c) const {

@@ -134,7 +134,7 @@ public:
         r->SetColor(0xffffff);
         const sys::QuickDraw::BulgeVertex corners[4] = {
             {first_.x, first_.y, 0}, {c.x, first_.y, 0}, {c.x, c.y, 0}, {first_.x, c.y, 0}};
-        r->DrawPolyline(corners, 4, 2, true);
+        r->DrawBulgePolyline(corners, 4, 2, true);
     }
 
 private:

@@ -128,7 +128,7 @@ void View_Quick_Left::DrawUnder(IRender* renderer, bool) {
         std::vector<BulgeVertex> vertices;
         vertices.reserve(outline.size());
         for (const sys::PolyVertex& v : outline) vertices.push_back({v.point.x, v.point.y, v.bulge});
-        if (!vertices.empty()) renderer->DrawPolyline(vertices.data(), static_cast<unsigned>(vertices.size()), 1, true);
+        if (!vertices.empty()) renderer->DrawBulgePolyline(vertices.data(), static_cast<int>(vertices.size()), 1, true);
     }
     renderer->SetColor(kStirrupColour);
     for (const SectionStirrup& stirrup : stirrups)

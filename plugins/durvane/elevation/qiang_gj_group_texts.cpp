@@ -47,7 +47,7 @@ std::wstring LetterSpec(sys::GradeDiameter spec) {
 }
 
 void QiangGjGroupTextsLine(Render* r, double x1, double y1, double x2, double y2, double width) {
-    const sys::QuickDraw::BulgeVertex v[2] = {{x1, y1, 0.0f}, {x2, y2, 0.0f}};
+    const sys::PolyVertex v[2] = {{{x1, y1}, 0.0f}, {{x2, y2}, 0.0f}};
     r->DrawBulgePolyline(v, 2, width, false);
 }
 

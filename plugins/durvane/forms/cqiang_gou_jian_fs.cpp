@@ -74,10 +74,7 @@ void CQiangGouJian_FS::DrawUnder(IRender* renderer, bool) {
         const sys::Point2d a = wall.path[k].point, b = wall.path[k + 1].point;
         renderer->SetColor(RgbWord(255, 255, 255));
         for (const WallLoopVertices& loop : wall.segments[k].loops) {
-            std::vector<sys::QuickDraw::BulgeVertex> vertices;
-            for (const sys::PolyVertex& v : loop) vertices.push_back({v.point.x, v.point.y, v.bulge});
-            if (!vertices.empty())
-                renderer->DrawBulgePolyline(vertices.data(), static_cast<int>(vertices.size()), 1.0, true);
+            if (!loop.empty()) renderer->DrawBulgePolyline(loop.data(), static_cast<int>(loop.size()), 1.0, true);
         }
         const sys::Point2d m = sys::Point2d::MidPoint(a, b);
         const sys::Point2d d = b.Subtract(a).Normalized();

@@ -170,7 +170,7 @@ void ErciGGQ_Quick::DrawUnder(IRender* r, bool measuring) {
     if (t < h) height(h, t);
     r->SetColor(kOutlineColour);
     const double l = wall->Length();
-    const sys::QuickDraw::BulgeVertex outline[] = {{0, b, 0}, {l, b, 0}, {l, t, 0}, {0, t, 0}};
+    const sys::PolyVertex outline[] = {{{0, b}, 0}, {{l, b}, 0}, {{l, t}, 0}, {{0, t}, 0}};
     r->DrawBulgePolyline(outline, 4, 1.0, true);
     r->PopMatrix();
 }
@@ -378,9 +378,9 @@ sys::QuickDraw::IShape* ErciDK_Shape::Clone(IShape* target) {
 
 void ErciDK_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
     const double x0 = opening.start, x1 = opening.end, y0 = opening.bottom, h = opening.height;
-    const sys::QuickDraw::BulgeVertex box[] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y0 + h, 0}, {x0, y0 + h, 0}};
+    const sys::PolyVertex box[] = {{{x0, y0}, 0}, {{x1, y0}, 0}, {{x1, y0 + h}, 0}, {{x0, y0 + h}, 0}};
     r->DrawBulgePolyline(box, 4, 1.0, true);
-    const sys::QuickDraw::BulgeVertex mark[] = {{x1, y0, 0}, {x0 + 0.7 * (x1 - x0), y0 + 0.7 * h, 0}, {x0, y0 + h, 0}};
+    const sys::PolyVertex mark[] = {{{x1, y0}, 0}, {{x0 + 0.7 * (x1 - x0), y0 + 0.7 * h}, 0}, {{x0, y0 + h}, 0}};
     r->DrawBulgePolyline(mark, 3, 1.0, false);
     if (!selected) return;
     Text(r, 1, std::to_wstring(Clamped(x1 - x0)), sys::Point2d((x0 + x1) / 2, y0 + 30), kOpeningText, 0,

@@ -44,8 +44,8 @@ void QTuYuanText(IRender* r, int id, const std::wstring& text, double x, double 
 }
 
 void Bar(IRender* r, const std::vector<sys::Point2d>& points) {
-    std::vector<sys::QuickDraw::BulgeVertex> v;
-    for (const sys::Point2d& p : points) v.push_back({p.x, p.y, 0.0f});
+    std::vector<sys::PolyVertex> v;
+    for (const sys::Point2d& p : points) v.push_back({{p.x, p.y}, 0.0f});
     r->DrawBulgePolyline(v.data(), static_cast<int>(v.size()), kBarWidth, false);
 }
 
@@ -312,7 +312,7 @@ void Q_TuYuan::DrawLevelBars(int i, double xi, double lb, double lt, double w, d
 void Q_TuYuan::DrawJoint(int kind, const sys::Point2d& m, const std::wstring& lap, int id, IRender* r) {
     r->SetColor(kJoint);
     auto mark = [&](double length) {
-        const sys::QuickDraw::BulgeVertex v[] = {{m.x, m.y, 0.0f}, {m.x, m.y - length, 0.0f}};
+        const sys::PolyVertex v[] = {{{m.x, m.y}, 0.0f}, {{m.x, m.y - length}, 0.0f}};
         r->DrawBulgePolyline(v, 2, 50.0, false);
     };
     if (kind <= 0) return;
@@ -321,7 +321,7 @@ void Q_TuYuan::DrawJoint(int kind, const sys::Point2d& m, const std::wstring& la
     } else if (kind == 2 || kind == 6) {
         mark(120);
         if (kind == 6) {
-            const sys::QuickDraw::BulgeVertex v[] = {{m.x + 50, m.y, 0.0f}, {m.x - 50, m.y - 120, 0.0f}};
+            const sys::PolyVertex v[] = {{{m.x + 50, m.y}, 0.0f}, {{m.x - 50, m.y - 120}, 0.0f}};
             r->DrawBulgePolyline(v, 2, 7.0, false);
         }
     } else {
@@ -361,8 +361,8 @@ void Q_TuYuan::DrawCoping(double xi, double y, double w, double, const QiangCopi
         for (int k = 0; k < n; ++k) disc(h + k * (g / (n - 1)), y);
         for (int k = 0; k < m; ++k) disc(h + k * (g / (m - 1)), y - 50);
         r->SetColor(kGreen);
-        const sys::QuickDraw::BulgeVertex box[] = {
-            {xi + 95, y + 20, 0.0f}, {xi + w - 95, y + 20, 0.0f}, {xi + w - 95, y - 70, 0.0f}, {xi + 95, y - 70, 0.0f}};
+        const sys::PolyVertex box[] = {
+            {{xi + 95, y + 20}, 0.0f}, {{xi + w - 95, y + 20}, 0.0f}, {{xi + w - 95, y - 70}, 0.0f}, {{xi + 95, y - 70}, 0.0f}};
         r->DrawBulgePolyline(box, 4, 1.0, true);
         DrawLeaderText(text, {xi + w - 95, y + 20}, id, 400, textHeight, -1, 1, r, 600);
         return;

@@ -35,8 +35,8 @@ void AloneDrawJig::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& c
     if (renderer == nullptr || points.size() < 2) return;
     points.back() = Orthogonal(cursorWorld);
     renderer->SetColor(0xFFFFFF);
-    std::vector<sys::QuickDraw::BulgeVertex> line;
-    for (const sys::Point2d& p : points) line.push_back({p.x, p.y, 0.0f});
+    std::vector<sys::PolyVertex> line;
+    for (const sys::Point2d& p : points) line.push_back({{p.x, p.y}, 0.0f});
     renderer->DrawBulgePolyline(line.data(), static_cast<int>(line.size()), 20.0, false);
     const std::wstring specText = spec.FormatCount();
     for (std::size_t i = 1; i < points.size(); ++i) {

@@ -19,14 +19,14 @@ void LayoutImageRender::DrawLine(const sys::Point2d& a, const sys::Point2d& b) {
                    static_cast<float>(b.x + offset_.x), static_cast<float>(b.y + offset_.y));
 }
 
-void LayoutImageRender::DrawBulgePolyline(const sys::QuickDraw::BulgeVertex* vertices, int count, double width,
+void LayoutImageRender::DrawBulgePolyline(const sys::PolyVertex* vertices, int count, double width,
                                           bool closed) {
     if (vertices == nullptr || count < 2) return;
     std::vector<float> xy;
     std::vector<float> bulges;
     for (int i = 0; i < count; ++i) {
-        xy.push_back(static_cast<float>(vertices[i].x + offset_.x));
-        xy.push_back(static_cast<float>(vertices[i].y + offset_.y));
+        xy.push_back(static_cast<float>(vertices[i].point.x + offset_.x));
+        xy.push_back(static_cast<float>(vertices[i].point.y + offset_.y));
         bulges.push_back(vertices[i].bulge);
     }
     image_.SetLineWidth(static_cast<float>(width));

@@ -28,7 +28,7 @@ public:
     void SetColor(int color) override { image_.SetColor(color); }
     void SetItem(const void*) override {}
     void DrawLine(const sys::Point2d& a, const sys::Point2d& b) override;
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex* vertices, int count, double width, bool closed) override;
+    void DrawBulgePolyline(const sys::PolyVertex* vertices, int count, double width, bool closed) override;
     void DrawPolyline(const sys::Point2d* points, int count, double width, bool closed) override;
     void DrawBulgeSegment(const sys::Point2d& a, const sys::Point2d& b, double bulge, double width) override;
     void DrawArc(const sys::Point2d& centre, double radius, double startAngle, double sweep, double width) override;

@@ -39,14 +39,14 @@ private:
 
 } // namespace
 
-void DrawFigureBand(sys::QuickDraw::IRender* r, const sys::QuickDraw::BulgeVertex* vertices,
+void DrawFigureBand(sys::QuickDraw::IRender* r, const sys::PolyVertex* vertices,
                     std::size_t count, int startHook, int endHook, double wrap, double width) {
     if (r == nullptr || vertices == nullptr || count < 2) return;
     std::vector<ui::BulgeVertex> chain;
     chain.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         chain.push_back(
-            {static_cast<float>(vertices[i].x), static_cast<float>(vertices[i].y), vertices[i].bulge});
+            {static_cast<float>(vertices[i].point.x), static_cast<float>(vertices[i].point.y), vertices[i].bulge});
     const ui::BarLine line(chain.data(), static_cast<int>(chain.size()), startHook, endHook,
                            static_cast<float>(wrap), static_cast<float>(width / 2.0), false);
     RendererTarget target(r, static_cast<int>(line.Segments().size()), width);

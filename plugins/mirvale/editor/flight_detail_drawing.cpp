@@ -97,11 +97,11 @@ Point2d Mapped(const Point2d& o, int d, const sys::Point3d& p) { return {o.x + d
 
 void DrawPolylines(Render* r, const Point2d& o, int d, const Polylines& lines) {
     for (const auto& line : lines) {
-        std::vector<sys::QuickDraw::BulgeVertex> v;
+        std::vector<sys::PolyVertex> v;
         v.reserve(line.size());
         for (const sys::Point3d& p : line) {
             const Point2d m = Mapped(o, d, p);
-            v.push_back({m.x, m.y, 0.0f});
+            v.push_back({{m.x, m.y}, 0.0f});
         }
         if (v.size() >= 2) r->DrawBulgePolyline(v.data(), static_cast<int>(v.size()), 4.0, false);
     }

@@ -46,8 +46,8 @@ void MirvaleData_DT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
         const Point2d* K1 = &kinks->first;
         const Point2d* K2 = &kinks->second;
         {
-            std::vector<sys::QuickDraw::BulgeVertex> outline;
-            auto add = [&](double y, double z) { outline.push_back({p.x + d * y, p.y + z, 0.0f}); };
+            std::vector<sys::PolyVertex> outline;
+            auto add = [&](double y, double z) { outline.push_back({{p.x + d * y, p.y + z}, 0.0f}); };
             add(T, H);
             add(T, H - t);
             add(K2->x, H - t);
@@ -132,9 +132,9 @@ void MirvaleData_ET::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
     ETSteps s;
     const auto kinks = SoffitKinks();
     if (!kinks || !StepsOf(*this, s)) return;
-    std::vector<sys::QuickDraw::BulgeVertex> outline;
+    std::vector<sys::PolyVertex> outline;
     for (const Point2d& q : ETSide(*this, s, kinks->first, kinks->second))
-        outline.push_back({p.x + direction * q.x, p.y + q.y, 0.0f});
+        outline.push_back({{p.x + direction * q.x, p.y + q.y}, 0.0f});
     render->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);
 }
 

@@ -160,8 +160,8 @@ void MirvaleData_CT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
         const int n = st.n;
         const float bs = st.bs, hs = st.hs;
         const double tp = st.waist;
-        std::vector<sys::QuickDraw::BulgeVertex> outline;
-        auto add = [&](double y, double z) { outline.push_back({p.x + d * y, p.y + z, 0.0f}); };
+        std::vector<sys::PolyVertex> outline;
+        auto add = [&](double y, double z) { outline.push_back({{p.x + d * y, p.y + z}, 0.0f}); };
         add(L, H);
         add(L + l, H);
         add(L + l, H - t);

@@ -92,10 +92,10 @@ void BianKuang_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     if (renderer == nullptr)
         return;
     renderer->SetColor(kContourColour);
-    std::vector<sys::QuickDraw::BulgeVertex> contour;
+    std::vector<sys::PolyVertex> contour;
     contour.reserve(Vertices().size());
     for (const OutlineVertex& v : Vertices())
-        contour.push_back({v.vertex.point.x, v.vertex.point.y, v.vertex.bulge});
+        contour.push_back(v.vertex);
     renderer->DrawBulgePolyline(contour.data(), static_cast<int>(contour.size()), 1.0, true);
     DrawBarLine(renderer, Edges());
     const int mode = ownerDrawing != nullptr ? ownerDrawing->mode : kColumnDetail;

@@ -39,7 +39,7 @@ constexpr double kDimensionOffset = 200;
 using IRender = sys::QuickDraw::IRender;
 
 void StrokeLine(IRender* r, double x0, double y0, double x1, double y1, double width = 0) {
-    const sys::QuickDraw::BulgeVertex v[2] = {{x0, y0, 0}, {x1, y1, 0}};
+    const sys::PolyVertex v[2] = {{{x0, y0}, 0}, {{x1, y1}, 0}};
     r->DrawBulgePolyline(v, 2, width, false);
 }
 
@@ -64,7 +64,7 @@ void Dimension(IRender* r, double x, double from, double to, std::uint64_t tag) 
 
 // A stirrup inside the foundation, seen from the side.
 void FoundationStirrup(IRender* r, double x, double y) {
-    const sys::QuickDraw::BulgeVertex v[4] = {{x, y, 0}, {x + 200, y, 0}, {x + 250, y + 50, 0}, {x + 50, y + 50, 0}};
+    const sys::PolyVertex v[4] = {{{x, y}, 0}, {{x + 200, y}, 0}, {{x + 250, y + 50}, 0}, {{x + 50, y + 50}, 0}};
     r->SetColor(kDimensionColour);
     r->DrawBulgePolyline(v, 4, 0, true);
 }
@@ -177,10 +177,10 @@ void View_GuJin::DrawImpl(sys::QuickDraw::IRender* r, const QuickPick* report) {
         QuickPick::Report(report, 1, &extensionHeight);
         r->SetColor(0xFFFFFF);
         Text(r, L"伸至上层", 480, top, h, 0, 0, 0);
-        const sys::QuickDraw::BulgeVertex box[4] = {{480, top, 0}, {480, top + 50, 0}, {430, top + 50, 0}, {430, top, 0}};
+        const sys::PolyVertex box[4] = {{{480, top}, 0}, {{480, top + 50}, 0}, {{430, top + 50}, 0}, {{430, top}, 0}};
         r->DrawBulgePolyline(box, 4, 2, true);
         if (extensionHeight != 0) {
-            const sys::QuickDraw::BulgeVertex tick[3] = {{430, top + 25, 0}, {455, top, 0}, {505, top + 70, 0}};
+            const sys::PolyVertex tick[3] = {{{430, top + 25}, 0}, {{455, top}, 0}, {{505, top + 70}, 0}};
             r->DrawBulgePolyline(tick, 3, 3, false);
         }
         QuickPick::Report(report);

@@ -92,10 +92,10 @@ void View_Left::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
         if (std::abs(connectionOffset.x) > 1 || std::abs(connectionOffset.y) > 1) {
             const sys::Point2d p = position.Add(connectionOffset);
             renderer->SetColor(kOffsetColour);
-            const sys::QuickDraw::BulgeVertex square[4] = {
-                {p.x - 7, p.y - 7, 0}, {p.x + 7, p.y - 7, 0}, {p.x + 7, p.y + 7, 0}, {p.x - 7, p.y + 7, 0}};
+            const sys::PolyVertex square[4] = {
+                {{p.x - 7, p.y - 7}, 0}, {{p.x + 7, p.y - 7}, 0}, {{p.x + 7, p.y + 7}, 0}, {{p.x - 7, p.y + 7}, 0}};
             renderer->DrawBulgePolyline(square, 4, 1, true);
-            const sys::QuickDraw::BulgeVertex line[2] = {{position.x, position.y, 0}, {p.x, p.y, 0}};
+            const sys::PolyVertex line[2] = {{{position.x, position.y}, 0}, {{p.x, p.y}, 0}};
             renderer->DrawBulgePolyline(line, 2, 3, false);
         }
         return;

@@ -46,8 +46,8 @@ public:
     void Colour(int rgb) { r_->SetColor(rgb); }
     void Stroke(sys::Point2d* points, int n, double width) {
         column_.TiltPointsElevation(points, n, h_, floorOffset_, displaced_);
-        sys::QuickDraw::BulgeVertex v[3];
-        for (int i = 0; i < n && i < 3; ++i) v[i] = {points[i].x, points[i].y, 0};
+        sys::PolyVertex v[3];
+        for (int i = 0; i < n && i < 3; ++i) v[i] = {{points[i].x, points[i].y}, 0};
         r_->DrawBulgePolyline(v, static_cast<int>(n < 3 ? n : 3), width, false);
     }
     void Stroke(sys::Point2d a, sys::Point2d b, double width) {

@@ -82,7 +82,7 @@ void Quick_Pack_Draw::DrawPolyline(const Point2d* points, int count, double, boo
     }
 }
 
-void Quick_Pack_Draw::DrawBulgePolyline(const QuickDraw::BulgeVertex* vertices, int count, double width,
+void Quick_Pack_Draw::DrawBulgePolyline(const PolyVertex* vertices, int count, double width,
                                         bool closed) {
     if (vertices == nullptr || count < 2 || !Drawing()) return;
     for (int i = 0; i < count; ++i) {
@@ -91,7 +91,7 @@ void Quick_Pack_Draw::DrawBulgePolyline(const QuickDraw::BulgeVertex* vertices, 
             if (!closed) break;
             j = 0;
         }
-        const Point2d a(vertices[i].x, vertices[i].y), b(vertices[j].x, vertices[j].y);
+        const Point2d a(vertices[i].point.x, vertices[i].point.y), b(vertices[j].point.x, vertices[j].point.y);
         if (vertices[i].bulge != 0.0f)
             DrawBulgeSegment(a, b, vertices[i].bulge, width);
         else

@@ -1,23 +1,13 @@
-// sys::QuickDraw::IRender, the drawing interface of the quick sketch canvas, and
-// sys::QuickDraw::BulgeVertex, the vertex of its bulged polylines.
+// sys::QuickDraw::IRender, the drawing interface of the quick sketch canvas.
 #pragma once
 
 #include <cstdint>
 
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace sys {
-
-// The bulge belongs to the segment from this vertex to the next: 0 straight, else the tangent
-// of a quarter of the arc's included angle, positive counter-clockwise.
-struct QuickDraw::BulgeVertex {
-    double x = 0.0;
-    double y = 0.0;
-    float bulge = 0.0f;
-};
-
-static_assert(sizeof(QuickDraw::BulgeVertex) == 24);
 
 // A flat 2D canvas (z is always 0) with a command channel of its own. The host makes the
 // renderers and hands them to plug-ins across the module boundary, so the order of the 19
@@ -66,7 +56,8 @@ public:
     // The item the following strokes belong to (null: none); only the pick renderer uses it.
     virtual void SetItem(const void* item) = 0;
     virtual void DrawLine(const Point2d& a, const Point2d& b) = 0;
-    virtual void DrawBulgePolyline(const BulgeVertex* vertices, int count, double width, bool closed) = 0;
+    // The bulge of a vertex belongs to the segment from it to the next.
+    virtual void DrawBulgePolyline(const PolyVertex* vertices, int count, double width, bool closed) = 0;
     virtual void DrawPolyline(const Point2d* points, int count, double width, bool closed) = 0;
     virtual void DrawBulgeSegment(const Point2d& a, const Point2d& b, double bulge, double width) = 0;
     // The sweep is signed, radians.

@@ -47,7 +47,7 @@ public:
     void SetColor(int color) override;
     void SetItem(const void* item) override;
     void DrawLine(const Point2d& a, const Point2d& b) override;
-    void DrawBulgePolyline(const QuickDraw::BulgeVertex* vertices, int count, double width,
+    void DrawBulgePolyline(const PolyVertex* vertices, int count, double width,
                            bool closed) override;
     void DrawPolyline(const Point2d* points, int count, double width, bool closed) override;
     void DrawBulgeSegment(const Point2d& a, const Point2d& b, double bulge, double width) override;

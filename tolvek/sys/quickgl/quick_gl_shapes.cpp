@@ -166,10 +166,10 @@ void Quick_GL_Draw::DrawPolyline(const Point2d* points, int count, double width,
     quick::BuildPathBand(points, count, width / 2.0, closed, strips);
 }
 
-void Quick_GL_Draw::DrawBulgePolyline(const QuickDraw::BulgeVertex* vertices, int count, double width,
+void Quick_GL_Draw::DrawBulgePolyline(const PolyVertex* vertices, int count, double width,
                                       bool closed) {
     if (vertices == nullptr || count <= 0) return;
-    auto point = [&](int i) { return Point2d(vertices[i].x, vertices[i].y); };
+    auto point = [&](int i) { return Point2d(vertices[i].point.x, vertices[i].point.y); };
     const int segments = closed ? count : count - 1;
     bool anyBulge = false;
     for (int i = 0; i < segments; ++i) {

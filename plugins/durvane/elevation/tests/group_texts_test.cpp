@@ -55,9 +55,9 @@ public:
     void SetColor(int c) override { colour = c; }
     void SetItem(const void*) override {}
     void DrawLine(const sys::Point2d& a, const sys::Point2d& b) override { strokes.push_back({a, b, 1, colour}); }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex* v, int n, double width, bool) override {
+    void DrawBulgePolyline(const sys::PolyVertex* v, int n, double width, bool) override {
         for (int i = 0; i + 1 < n; ++i)
-            strokes.push_back({sys::Point2d(v[i].x, v[i].y), sys::Point2d(v[i + 1].x, v[i + 1].y), width, colour});
+            strokes.push_back({sys::Point2d(v[i].point.x, v[i].point.y), sys::Point2d(v[i + 1].point.x, v[i + 1].point.y), width, colour});
     }
     void DrawPolyline(const sys::Point2d*, int, double, bool) override {}
     void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {}

@@ -202,8 +202,8 @@ public:
     void SetColor(int) override {}
     void SetItem(const void*) override {}
     void DrawLine(const sys::Point2d&, const sys::Point2d&) override {}
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex* v, int n, double, bool) override {
-        if (n == 2) strokes.emplace_back(sys::Point2d(v[0].x, v[0].y), sys::Point2d(v[1].x, v[1].y));
+    void DrawBulgePolyline(const sys::PolyVertex* v, int n, double, bool) override {
+        if (n == 2) strokes.emplace_back(sys::Point2d(v[0].point.x, v[0].point.y), sys::Point2d(v[1].point.x, v[1].point.y));
     }
     void DrawPolyline(const sys::Point2d*, int, double, bool) override {}
     void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {}

@@ -163,7 +163,7 @@ struct RowRecorder final : sys::QuickDraw::IRender {
     void SetColor(int) override {}
     void SetItem(const void*) override {}
     void DrawLine(const sys::Point2d&, const sys::Point2d&) override { ++lines; }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
     void DrawPolyline(const sys::Point2d* p, int n, double width, bool) override {
         if (n == 2) pieces.push_back({p[0], p[1], width});
     }

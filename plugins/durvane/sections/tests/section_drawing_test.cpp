@@ -42,9 +42,9 @@ public:
     void SetColor(int c) override { colour = c; }
     void SetItem(const void* item) override { items.push_back(reinterpret_cast<std::intptr_t>(item)); }
     void DrawLine(const Point2d& a, const Point2d& b) override { lines.push_back({{a, b}, colour, 0}); }
-    void DrawBulgePolyline(const QuickDraw::BulgeVertex* v, int n, double width, bool) override {
+    void DrawBulgePolyline(const sys::PolyVertex* v, int n, double width, bool) override {
         Polyline p{{}, colour, width};
-        for (int i = 0; i < n; ++i) p.points.emplace_back(v[i].x, v[i].y);
+        for (int i = 0; i < n; ++i) p.points.emplace_back(v[i].point.x, v[i].point.y);
         polylines.push_back(p);
     }
     void DrawPolyline(const Point2d* p, int n, double width, bool) override {

@@ -59,7 +59,7 @@ public:
     void SetColor(int) override {}
     void SetItem(const void*) override {}
     void DrawLine(const Point2d&, const Point2d&) override {}
-    void DrawBulgePolyline(const QuickDraw::BulgeVertex*, int, double, bool) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
     void DrawPolyline(const Point2d*, int, double, bool) override {}
     void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override {}
     void DrawArc(const Point2d&, double, double, double, double) override {}

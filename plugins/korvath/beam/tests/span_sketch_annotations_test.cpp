@@ -48,7 +48,7 @@ public:
         items.push_back(reinterpret_cast<std::intptr_t>(value));
     }
     void DrawLine(const sys::Point2d&, const sys::Point2d&) override {}
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
     void DrawPolyline(const sys::Point2d* p, int count, double, bool) override
     {
         paths.emplace_back(p, p + count);

@@ -52,7 +52,7 @@ public:
     void SetColor(int color) override { colour = color; }
     void SetItem(const void*) override {}
     void DrawLine(const Point2d&, const Point2d&) override { ++lines; }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
     void DrawPolyline(const Point2d* points, int count, double width, bool) override {
         paths.push_back({std::vector<Point2d>(points, points + count), width, colour});
     }

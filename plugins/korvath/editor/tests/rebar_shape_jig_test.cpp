@@ -32,8 +32,8 @@ public:
     void SetColor(int colour) override { colours.push_back(colour); }
     void SetItem(const void*) override {}
     void DrawLine(const Point2d& a, const Point2d&) override { Stroke(a.y); }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex* v, int count, double, bool) override {
-        if (count > 0) Stroke(v[0].y);
+    void DrawBulgePolyline(const sys::PolyVertex* v, int count, double, bool) override {
+        if (count > 0) Stroke(v[0].point.y);
     }
     void DrawPolyline(const Point2d* p, int count, double, bool) override {
         if (count > 0) Stroke(p[0].y);

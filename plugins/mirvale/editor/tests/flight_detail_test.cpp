@@ -39,12 +39,12 @@ public:
         StrokeSink::SetColor(color);
         colours.push_back(color);
     }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex* v, int count, double width, bool closed) override {
+    void DrawBulgePolyline(const sys::PolyVertex* v, int count, double width, bool closed) override {
         StrokeSink::DrawBulgePolyline(v, count, width, closed);
         if (width != 4.0) return;
         ++bars;
         barLines.emplace_back();
-        for (int i = 0; i < count; ++i) barLines.back().push_back({v[i].x, v[i].y});
+        for (int i = 0; i < count; ++i) barLines.back().push_back({v[i].point.x, v[i].point.y});
         barColours.push_back(lastColor);
     }
     IRender* DrawText(const wchar_t* text, int length, const sys::Point2d& at, double height, double angle,

@@ -281,9 +281,9 @@ public:
     std::vector<unsigned> polylines;
     std::vector<sys::Point2d> first;
     std::vector<std::intptr_t> tags;
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex* v, int count, double width, bool closed) override {
+    void DrawBulgePolyline(const sys::PolyVertex* v, int count, double width, bool closed) override {
         polylines.push_back(count);
-        for (int i = 0; i < count; ++i) first.push_back({v[i].x, v[i].y});
+        for (int i = 0; i < count; ++i) first.push_back({v[i].point.x, v[i].point.y});
         StrokeSink::DrawBulgePolyline(v, count, width, closed);
     }
     void SetTextKey(std::uint64_t key) override {

@@ -120,8 +120,8 @@ void CFZ_QuYu_Jig::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const
     const sys::Point2d c0 = face.corners[0].point, c1 = face.corners[1].point;
     const sys::Point2d n = -(c1 - c0).Normalized().Perpendicular(); // turned clockwise
     Arrow(r, sys::Point2d::MidPoint(c0, c1), n);
-    sys::QuickDraw::BulgeVertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {face.corners[i].point.x, face.corners[i].point.y, face.corners[i].bulge};
+    sys::PolyVertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = face.corners[i];
     r->DrawBulgePolyline(v, 4, 5.0, true);
 }
 

@@ -29,10 +29,7 @@ void* ZhuMaoCeShiFuShiShapeGripData(int id) { return reinterpret_cast<void*>(sta
 
 void DrawOutline(sys::QuickDraw::IRender* r, const std::vector<sys::PolyVertex>& outline, bool closed) {
     if (outline.size() < 2) return;
-    std::vector<sys::QuickDraw::BulgeVertex> v;
-    v.reserve(outline.size());
-    for (const sys::PolyVertex& p : outline) v.push_back({p.point.x, p.point.y, p.bulge});
-    r->DrawBulgePolyline(v.data(), static_cast<int>(v.size()), 1.0, closed);
+    r->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, closed);
 }
 
 void DrawSegment(sys::QuickDraw::IRender* r, const sys::Point2d& a, const sys::Point2d& b) { r->DrawLine(a, b); }

@@ -30,9 +30,7 @@ void ZhuMaoQuickLoadDrawSegment(sys::QuickDraw::IRender* r, const sys::Point2d& 
 
 void Outline(sys::QuickDraw::IRender* r, const std::vector<sys::PolyVertex>& outline, bool closed) {
     if (outline.size() < 2) return;
-    std::vector<sys::QuickDraw::BulgeVertex> v;
-    for (const sys::PolyVertex& p : outline) v.push_back({p.point.x, p.point.y, p.bulge});
-    r->DrawBulgePolyline(v.data(), static_cast<int>(v.size()), 1.0, closed);
+    r->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, closed);
 }
 
 // Where segment a-b crosses segment c-d.

@@ -35,7 +35,7 @@ public:
     void SetColor(int c) override { colour = c; }
     void SetItem(const void*) override {}
     void DrawLine(const Point2d& a, const Point2d& b) override { lines.push_back({a, b}); }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
     void DrawPolyline(const Point2d*, int, double, bool) override {}
     void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override {}
     void DrawArc(const Point2d&, double, double, double, double) override {}

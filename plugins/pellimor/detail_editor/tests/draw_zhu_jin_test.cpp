@@ -44,7 +44,7 @@ public:
     void SetColor(int c) override { color = c; }
     void SetItem(const void*) override {}
     void DrawLine(const sys::Point2d&, const sys::Point2d&) override { ++lines; }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int count, double width, bool) override {
+    void DrawBulgePolyline(const sys::PolyVertex*, int count, double width, bool) override {
         bands.push_back({count, width});
     }
     void DrawPolyline(const sys::Point2d* p, int count, double width, bool) override {

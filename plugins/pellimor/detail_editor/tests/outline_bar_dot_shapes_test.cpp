@@ -38,7 +38,7 @@ public:
     void SetColor(int c) override { colour = c; }
     void SetItem(const void*) override {}
     void DrawLine(const Point2d& a, const Point2d& b) override { lines.push_back({colour, a, b}); }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override { ++polylines; }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override { ++polylines; }
     void DrawPolyline(const Point2d* p, int n, double width, bool) override {
         if (n == 2) paths.push_back({colour, p[0], p[1], width});
     }

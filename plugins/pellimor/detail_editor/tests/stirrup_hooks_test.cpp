@@ -123,7 +123,7 @@ public:
         current = reinterpret_cast<std::intptr_t>(item);
     }
     void DrawLine(const Point2d& a, const Point2d& b) override { drawn.push_back({current, a, b}); }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
     void DrawPolyline(const Point2d* points, int count, double width, bool) override {
         if (count == 2) band.push_back({points[0], points[1], width, current});
     }

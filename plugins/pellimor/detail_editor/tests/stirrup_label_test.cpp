@@ -273,7 +273,7 @@ public:
     void SetColor(int) override {}
     void SetItem(const void*) override {}
     void DrawLine(const sys::Point2d&, const sys::Point2d&) override {}
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
     void DrawPolyline(const sys::Point2d*, int, double, bool) override {}
     void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {}
     void DrawArc(const sys::Point2d&, double, double, double, double) override {}

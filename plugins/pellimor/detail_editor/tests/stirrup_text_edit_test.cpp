@@ -53,7 +53,7 @@ public:
     void SetColor(int c) override { colour = c; }
     void SetItem(const void* item) override { items.push_back(reinterpret_cast<std::intptr_t>(item)); }
     void DrawLine(const Point2d&, const Point2d&) override { ++lines; }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
     void DrawPolyline(const Point2d*, int, double width, bool) override { widths.push_back(width); }
     void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override { ++lines; }
     void DrawArc(const Point2d&, double, double, double, double width) override { widths.push_back(width); }

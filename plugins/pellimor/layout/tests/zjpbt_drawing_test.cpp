@@ -42,7 +42,7 @@ public:
     void SetColor(int color) override { colour_ = color; }
     void SetItem(const void*) override {}
     void DrawLine(const sys::Point2d& a, const sys::Point2d& b) override { Add("line", {a, b}, 0); }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override { Add("polyline", {}, 0); }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override { Add("polyline", {}, 0); }
     void DrawPolyline(const sys::Point2d* points, int count, double width, bool closed) override {
         Add(closed ? "closed" : "stroke", std::vector<sys::Point2d>(points, points + count), width);
     }

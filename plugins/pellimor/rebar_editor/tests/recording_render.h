@@ -35,9 +35,9 @@ public:
     void SetColor(int c) override { colour = c; }
     void SetItem(const void* i) override { item = reinterpret_cast<std::intptr_t>(i); }
     void DrawLine(const sys::Point2d& a, const sys::Point2d& b) override { Add({{a, b}, 0, colour}); }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex* v, int n, double width, bool) override {
+    void DrawBulgePolyline(const sys::PolyVertex* v, int n, double width, bool) override {
         Stroke s{{}, width, colour};
-        for (int i = 0; i < n; ++i) s.points.push_back({v[i].x, v[i].y});
+        for (int i = 0; i < n; ++i) s.points.push_back({v[i].point.x, v[i].point.y});
         Add(s);
     }
     void DrawPolyline(const sys::Point2d* p, int n, double width, bool) override {

@@ -36,7 +36,7 @@ public:
     void SetColor(int) override {}
     void SetItem(const void*) override {}
     void DrawLine(const Point2d& a, const Point2d& b) override { lines.push_back({a, b, 0}); }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override { ++others; }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override { ++others; }
     void DrawPolyline(const Point2d* p, int count, double width, bool closed) override {
         if (count != 2 || closed) {
             ++others;

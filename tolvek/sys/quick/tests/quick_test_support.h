@@ -63,7 +63,7 @@ public:
     void SetColor(int color) override { calls.push_back({"SetColor", color}); }
     void SetItem(const void* item) override { calls.push_back({"SetItem", reinterpret_cast<std::intptr_t>(item)}); }
     void DrawLine(const sys::Point2d&, const sys::Point2d&) override { calls.push_back({"DrawLine"}); }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override {
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {
         calls.push_back({"DrawBulgePolyline"});
     }
     void DrawPolyline(const sys::Point2d*, int, double, bool) override { calls.push_back({"DrawPolyline"}); }

@@ -53,9 +53,9 @@ public:
     void SetColor(int color) override { lastColor = color; }
     void SetItem(const void* item) override { currentItem = reinterpret_cast<std::intptr_t>(item); }
     void DrawLine(const Point2d& a, const Point2d& b) override { Add(a, b); }
-    void DrawBulgePolyline(const QuickDraw::BulgeVertex* v, int count, double, bool) override {
+    void DrawBulgePolyline(const sys::PolyVertex* v, int count, double, bool) override {
         for (int i = 0; i + 1 < count; ++i)
-            Add({v[i].x, v[i].y}, {v[i + 1].x, v[i + 1].y});
+            Add({v[i].point.x, v[i].point.y}, {v[i + 1].point.x, v[i + 1].point.y});
     }
     void DrawPolyline(const Point2d* p, int count, double, bool closed) override {
         for (int i = 0; i + 1 < count; ++i)

@@ -316,7 +316,7 @@ TEST_F(QuickGl, ClosedPolylineWithItsOnlyArcLastBandsTheStraightRun) {
     const std::vector<std::uint32_t> image = Frame([&](Quick_GL_Draw& r) {
         r.SetColor(0xFFFFFF);
         const Point2d p0 = At(40, 120), p1 = At(160, 120), p2 = At(160, 40);
-        const QuickDraw::BulgeVertex v[] = {{p0.x, p0.y, 0.0f}, {p1.x, p1.y, 0.0f}, {p2.x, p2.y, 0.4f}};
+        const sys::PolyVertex v[] = {{{p0.x, p0.y}, 0.0f}, {{p1.x, p1.y}, 0.0f}, {{p2.x, p2.y}, 0.4f}};
         r.DrawBulgePolyline(v, 3, 11, true);
     });
     // Both straight sides have their band, 4 pixels off the centre line.

@@ -60,8 +60,8 @@ void DrawSketch(Quick_GL_Draw& r) {
 
     // A closed slot: two straight sides and two half circles, 12 wide.
     r.SetColor(0xFF4040);
-    const QuickDraw::BulgeVertex slot[] = {
-        {60, 200, 0.0f}, {260, 200, 1.0f}, {260, 280, 0.0f}, {60, 280, 1.0f}};
+    const sys::PolyVertex slot[] = {
+        {{60, 200}, 0.0f}, {{260, 200}, 1.0f}, {{260, 280}, 0.0f}, {{60, 280}, 1.0f}};
     r.DrawBulgePolyline(slot, 4, 12, true);
 
     // An open path, 16 wide: mitres at the right angles and a bevel where it turns back.
@@ -75,8 +75,8 @@ void DrawSketch(Quick_GL_Draw& r) {
     r.Rotate(0.5);
     r.Scale(2.0, 1.0);
     r.SetColor(0xFF80FF);
-    const QuickDraw::BulgeVertex square[] = {
-        {-20, -20, 0.0f}, {20, -20, 0.0f}, {20, 20, 0.0f}, {-20, 20, 0.0f}};
+    const sys::PolyVertex square[] = {
+        {{-20, -20}, 0.0f}, {{20, -20}, 0.0f}, {{20, 20}, 0.0f}, {{-20, 20}, 0.0f}};
     r.DrawBulgePolyline(square, 4, 6, true);
     r.PopMatrix();
 

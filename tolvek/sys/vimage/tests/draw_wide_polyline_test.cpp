@@ -35,7 +35,7 @@ public:
     void SetColor(int) override {}
     void SetItem(const void* item) override { items.push_back(reinterpret_cast<std::intptr_t>(item)); }
     void DrawLine(const Point2d& a, const Point2d& b) override { prims.push_back({0, a.x, a.y, b.x, b.y, 0}); }
-    void DrawBulgePolyline(const sys::QuickDraw::BulgeVertex*, int, double, bool) override { prims.push_back({2}); }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override { prims.push_back({2}); }
     void DrawPolyline(const Point2d* p, int n, double width, bool) override {
         if (n == 2) prims.push_back({0, p[0].x, p[0].y, p[1].x, p[1].y, width});
         else prims.push_back({2});

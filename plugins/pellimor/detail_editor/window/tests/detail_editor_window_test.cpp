@@ -631,7 +631,7 @@ public:
     void SetColor(int c) override { colour = c; }
     void SetItem(const void*) override {}
     void DrawLine(const Point2d&, const Point2d&) override {}
-    void DrawBulgePolyline(const QuickDraw::BulgeVertex*, int, double, bool) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
     void DrawPolyline(const Point2d* p, int n, double width, bool closed) override {
         paths.push_back({colour, std::vector<Point2d>(p, p + n), width, closed});
     }

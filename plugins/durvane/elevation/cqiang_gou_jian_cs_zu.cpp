@@ -62,7 +62,7 @@ int FromHsv(double h, double s, double v) {
 
 void Line(sys::QuickDraw::IRender* renderer, double x1, double y1, double x2, double y2) {
     const sys::Point2d a(x1, y1), b(x2, y2);
-    renderer->DrawLine(&a, &b);
+    renderer->DrawLine(a, b);
 }
 
 void DrawLevelMark(sys::QuickDraw::IRender* renderer, double x, double y, double s) {
@@ -76,7 +76,7 @@ void LevelText(sys::QuickDraw::IRender* renderer, double level, double x, double
     wchar_t text[64] = {};
     std::swprintf(text, 64, L"%0.3fm", level / 1000.0);
     const sys::Point2d at(x, y);
-    renderer->DrawText(text, static_cast<unsigned>(std::wcslen(text)), &at, 60, 0, 1, 1);
+    renderer->DrawText(text, static_cast<int>(std::wcslen(text)), at, 60, 0, 1, 1);
 }
 
 } // namespace

@@ -47,16 +47,16 @@ std::wstring LetterSpec(sys::GradeDiameter spec) {
 }
 
 void QiangGjGroupTextsLine(Render* r, double x1, double y1, double x2, double y2, double width) {
-    const sys::QuickDraw::BulgeVertex v[2] = {{x1, y1, 0.0f}, {x2, y2, 0.0f}};
-    r->DrawPolyline(v, 2, width, false);
+    const sys::PolyVertex v[2] = {{{x1, y1}, 0.0f}, {{x2, y2}, 0.0f}};
+    r->DrawBulgePolyline(v, 2, width, false);
 }
 
 // A text; key 0 leaves it not editable.
 void QiangGjGroupTextsText(Render* r, std::uint64_t key, const std::wstring& text, double x, double y, double angle) {
-    r->SetTextTag(static_cast<std::intptr_t>(key));
+    r->SetTextKey(static_cast<std::intptr_t>(key));
     const sys::Point2d at(x, y);
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, kTextHeight, angle, kCentred, 1.0);
-    r->SetTextTag(0);
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, kTextHeight, angle, kCentred, 1.0);
+    r->SetTextKey(0);
 }
 
 bool DrawnHook(std::int32_t hook) { return hook != 0 && hook != kQiangGjGroupTextsClosedTop; }
@@ -69,7 +69,7 @@ void DrawCrossMark(Render* r, double x, double y) {
 
 void DrawDotMark(Render* r, double x, double y) {
     const sys::Point2d centre(x, y);
-    r->FillCircle(&centre, 15);
+    r->FillCircle(centre, 15);
 }
 
 void DrawHooks(Render* r, const CQiang_LiJin& bar, double x, double z0, double top, int colour, std::size_t item) {
@@ -117,7 +117,7 @@ void DrawJoint(Render* r, const CQiang_LiJin& bar, double x, double z0, std::siz
     case 6: {
         r->SetColor(kReverseSleeveColour);
         const sys::Point2d a(x + 22, z0 + 36), b(x - 22, z0 - 36);
-        r->DrawLine(&a, &b);
+        r->DrawLine(a, b);
         QiangGjGroupTextsLine(r, x, z0 + 24, x, z0 - 24, 2 * kBarWidth);
         break;
     }
@@ -187,7 +187,7 @@ void DrawVerticalSlot(Render* r, const CQiang_LiJin& bar, double x, int colour, 
         r->SetColor(kPileMarkColour);
         const double yp = std::trunc(z0 + bar.dowelDepth);
         const sys::Point2d a(x - 16, yp), b(x + 16, yp);
-        r->DrawLine(&a, &b);
+        r->DrawLine(a, b);
     }
 }
 
@@ -270,7 +270,7 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
             break;
         case 6: {
             const sys::Point2d a(x + 36, y + 22), b(x - 36, y - 22);
-            r->DrawLine(&a, &b);
+            r->DrawLine(a, b);
             QiangGjGroupTextsLine(r, x + 24, y, x - 24, y, 2 * kBarWidth);
             break;
         }
@@ -283,11 +283,11 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
     }
     if (label.shown) {
         r->SetColor(0x0D5E5C);
-        r->SetTextTag(static_cast<std::intptr_t>(GroupTextKey(item, kSpecLabelCode)));
+        r->SetTextKey(static_cast<std::intptr_t>(GroupTextKey(item, kSpecLabelCode)));
         const std::wstring text = LetterSpec(bar.spec.Spec());
         const sys::Point2d at(label.at, y + 10);
-        r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, kTextHeight, 0, 2, 1.0);
-        r->SetTextTag(0);
+        r->DrawText(text.c_str(), static_cast<int>(text.size()), at, kTextHeight, 0, 2, 1.0);
+        r->SetTextKey(0);
     }
 }
 

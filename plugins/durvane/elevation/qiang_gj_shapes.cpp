@@ -222,7 +222,7 @@ void Line_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     if (renderer == nullptr) return;
     renderer->SetColor(0xFFFFFF);
     const sys::Point2d a(start.x, start.y), b(end.x, end.y);
-    renderer->DrawLine(&a, &b);
+    renderer->DrawLine(a, b);
 }
 
 void Line_TuY::GetGrips(sys::QuickDraw::IGripList* grips) {

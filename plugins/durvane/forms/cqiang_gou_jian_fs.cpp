@@ -19,7 +19,7 @@ namespace {
 constexpr int RgbWord(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
 
 void Line(sys::QuickDraw::IRender* renderer, const sys::Point2d& a, const sys::Point2d& b) {
-    renderer->DrawLine(&a, &b);
+    renderer->DrawLine(a, b);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void DuanQiang_Shape::Draw(sys::QuickDraw::IRender* renderer, bool) {
             const sys::Point2d p(point.bottom.x, point.bottom.y);
             const bool shown = segment == form.currentSegment && QiangRowAtPoint(p, *form.wall, segment) == form.currentRow;
             renderer->SetColor(shown ? RgbWord(255, 0, 0) : RgbWord(0, 255, 0));
-            renderer->FillCircle(&p, 8);
+            renderer->FillCircle(p, 8);
             if (bar->IsDowel()) dowels.push_back(p);
         }
     }
@@ -54,7 +54,7 @@ void DuanQiang_Shape::Draw(sys::QuickDraw::IRender* renderer, bool) {
             if (dowelHere) continue;
             renderer->SetColor(RgbWord(255, 255, 255));
             const sys::Point2d partner = p.Add(point.offset);
-            renderer->DrawCircle(&partner, 12);
+            renderer->DrawCircle(partner, 12);
         }
     }
 }
@@ -74,10 +74,7 @@ void CQiangGouJian_FS::DrawUnder(IRender* renderer, bool) {
         const sys::Point2d a = wall.path[k].point, b = wall.path[k + 1].point;
         renderer->SetColor(RgbWord(255, 255, 255));
         for (const WallLoopVertices& loop : wall.segments[k].loops) {
-            std::vector<sys::QuickDraw::BulgeVertex> vertices;
-            for (const sys::PolyVertex& v : loop) vertices.push_back({v.point.x, v.point.y, v.bulge});
-            if (!vertices.empty())
-                renderer->DrawPolyline(vertices.data(), static_cast<unsigned>(vertices.size()), 1.0, true);
+            if (!loop.empty()) renderer->DrawBulgePolyline(loop.data(), static_cast<int>(loop.size()), 1.0, true);
         }
         const sys::Point2d m = sys::Point2d::MidPoint(a, b);
         const sys::Point2d d = b.Subtract(a).Normalized();
@@ -89,8 +86,8 @@ void CQiangGouJian_FS::DrawUnder(IRender* renderer, bool) {
         Line(renderer, tip.Subtract(d.Multiply(400)), tip);
         renderer->SetColor(RgbWord(210, 105, 30));
         const sys::Point2d outer = m.Add(e.Multiply(t + 2)), inner = m.Subtract(e.Multiply(t + 2));
-        renderer->DrawText(L"外", 1, &outer, 100, 0, 5, 1.0);
-        renderer->DrawText(L"内", 1, &inner, 100, 0, 5, 1.0);
+        renderer->DrawText(L"外", 1, outer, 100, 0, 5, 1.0);
+        renderer->DrawText(L"内", 1, inner, 100, 0, 5, 1.0);
     }
     renderer->SetColor(RgbWord(255, 0, 0));
     // The partition lines across the wall, where an edge of the floor's partitions crosses an

@@ -210,7 +210,7 @@ void CFZJin_Jig::DrawLabels(sys::QuickDraw::IRender* r, const sys::Point2d& firs
     }
     const sys::Point2d m = sys::Point2d::MidPoint(first, second);
     auto text = [&](const std::wstring& t, const sys::Point2d& at, int alignment) {
-        r->DrawText(t.c_str(), static_cast<unsigned>(t.size()), &at, kLabelHeight, a, alignment, 1.0);
+        r->DrawText(t.c_str(), static_cast<int>(t.size()), at, kLabelHeight, a, alignment, 1.0);
     };
     text(PromptSuffix(), m.Subtract(p.Multiply(15)), 9);
     text(std::to_wstring(static_cast<int>(second.Subtract(first).Length() + 0.5)), m.Add(p.Multiply(15)), 1);
@@ -238,7 +238,7 @@ void CFZJin_Jig::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& cursorWorl
     case 1:
         band(start, end);
         r->SetColor(kRangeColour);
-        r->DrawLine(&layoutStart, &cursorWorld);
+        r->DrawLine(layoutStart, cursorWorld);
         cursor = cursorWorld;
         break;
     case 2:

@@ -181,7 +181,7 @@ void Draw_Line::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& curs
     if (renderer == nullptr || points.empty()) return;
     renderer->SetColor(0xFFFFFF);
     const sys::Point2d to = GetKeyState(VK_SHIFT) < 0 ? SnapLinePoint(points.back(), cursorWorld) : cursorWorld;
-    renderer->DrawLine(&points.back(), &to);
+    renderer->DrawLine(points.back(), to);
 }
 
 namespace {

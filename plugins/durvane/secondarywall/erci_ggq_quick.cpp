@@ -37,8 +37,8 @@ constexpr double kHalfPi = std::numbers::pi / 2;
 
 void Text(sys::QuickDraw::IRender* r, int key, const std::wstring& text, const sys::Point2d& at, double height,
           double angle, int alignment) {
-    r->SetTextTag(key);
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, angle, alignment, 1.0);
+    r->SetTextKey(key);
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, angle, alignment, 1.0);
 }
 
 std::int32_t Clamped(double v) { return static_cast<std::int32_t>(std::clamp<double>(v, INT32_MIN, INT32_MAX)); }
@@ -153,7 +153,7 @@ void ErciGGQ_Quick::DrawUnder(IRender* r, bool measuring) {
         const double x0 = ScreenToWorld(client.left, 0).x, x1 = ScreenToWorld(client.right - 1, 0).x;
         auto level = [&](double y) {
             const sys::Point2d a(x0, y), c(x1, y);
-            r->DrawLine(&a, &c);
+            r->DrawLine(a, c);
         };
         level(b);
         level(t);
@@ -170,8 +170,8 @@ void ErciGGQ_Quick::DrawUnder(IRender* r, bool measuring) {
     if (t < h) height(h, t);
     r->SetColor(kOutlineColour);
     const double l = wall->Length();
-    const sys::QuickDraw::BulgeVertex outline[] = {{0, b, 0}, {l, b, 0}, {l, t, 0}, {0, t, 0}};
-    r->DrawPolyline(outline, 4, 1.0, true);
+    const sys::PolyVertex outline[] = {{{0, b}, 0}, {{l, b}, 0}, {{l, t}, 0}, {{0, t}, 0}};
+    r->DrawBulgePolyline(outline, 4, 1.0, true);
     r->PopMatrix();
 }
 
@@ -202,7 +202,7 @@ void ErciXYJ_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
         const double c = row.acrossStart + (row.acrossEnd - row.acrossStart) * static_cast<double>(row.rowFraction);
         for (std::int32_t v : offsets) {
             const sys::Point2d a = s - p * c + p * v, b = e - p * c + p * v;
-            r->DrawLine(&a, &b);
+            r->DrawLine(a, b);
         }
     }
 
@@ -378,10 +378,10 @@ sys::QuickDraw::IShape* ErciDK_Shape::Clone(IShape* target) {
 
 void ErciDK_Shape::Draw(sys::QuickDraw::IRender* r, bool selected) {
     const double x0 = opening.start, x1 = opening.end, y0 = opening.bottom, h = opening.height;
-    const sys::QuickDraw::BulgeVertex box[] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y0 + h, 0}, {x0, y0 + h, 0}};
-    r->DrawPolyline(box, 4, 1.0, true);
-    const sys::QuickDraw::BulgeVertex mark[] = {{x1, y0, 0}, {x0 + 0.7 * (x1 - x0), y0 + 0.7 * h, 0}, {x0, y0 + h, 0}};
-    r->DrawPolyline(mark, 3, 1.0, false);
+    const sys::PolyVertex box[] = {{{x0, y0}, 0}, {{x1, y0}, 0}, {{x1, y0 + h}, 0}, {{x0, y0 + h}, 0}};
+    r->DrawBulgePolyline(box, 4, 1.0, true);
+    const sys::PolyVertex mark[] = {{{x1, y0}, 0}, {{x0 + 0.7 * (x1 - x0), y0 + 0.7 * h}, 0}, {{x0, y0 + h}, 0}};
+    r->DrawBulgePolyline(mark, 3, 1.0, false);
     if (!selected) return;
     Text(r, 1, std::to_wstring(Clamped(x1 - x0)), sys::Point2d((x0 + x1) / 2, y0 + 30), kOpeningText, 0,
          kStandingCentred);

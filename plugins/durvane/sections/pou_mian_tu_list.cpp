@@ -22,7 +22,7 @@ constexpr int kPixelToWorld = 10;
 
 void Text(sys::QuickDraw::IRender* r, const std::wstring& text, double x, double y) {
     const sys::Point2d at(x, y);
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, kLabelHeight, 0.0, kLeftAligned, 1.0);
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, kLabelHeight, 0.0, kLeftAligned, 1.0);
 }
 
 } // namespace
@@ -43,10 +43,10 @@ void PouMianTu_List::DrawBackground(IRender* r, int flag) {
         if (flag == 0) {
             if (i + 1 == floors.size()) {
                 const sys::Point2d a(left.x, top), b(right.x, top);
-                r->DrawLine(&a, &b);
+                r->DrawLine(a, b);
             }
             const sys::Point2d a(left.x, bottom), b(right.x, bottom);
-            r->DrawLine(&a, &b);
+            r->DrawLine(a, b);
         }
         r->SetColor(kWhite);
         wchar_t height[32] = {};

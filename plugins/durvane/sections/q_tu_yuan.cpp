@@ -34,19 +34,19 @@ using IRender = sys::QuickDraw::IRender;
 
 void Line(IRender* r, double x0, double y0, double x1, double y1) {
     const sys::Point2d a(x0, y0), b(x1, y1);
-    r->DrawLine(&a, &b);
+    r->DrawLine(a, b);
 }
 
 void QTuYuanText(IRender* r, int id, const std::wstring& text, double x, double y, double height, int alignment) {
-    r->SetTextTag(id);
+    r->SetTextKey(id);
     const sys::Point2d at(x, y);
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, 0.0, alignment, 1.0);
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, 0.0, alignment, 1.0);
 }
 
 void Bar(IRender* r, const std::vector<sys::Point2d>& points) {
-    std::vector<sys::QuickDraw::BulgeVertex> v;
-    for (const sys::Point2d& p : points) v.push_back({p.x, p.y, 0.0f});
-    r->DrawPolyline(v.data(), static_cast<unsigned>(v.size()), kBarWidth, false);
+    std::vector<sys::PolyVertex> v;
+    for (const sys::Point2d& p : points) v.push_back({{p.x, p.y}, 0.0f});
+    r->DrawBulgePolyline(v.data(), static_cast<int>(v.size()), kBarWidth, false);
 }
 
 std::wstring Formatted(const char* format, double value) {
@@ -76,10 +76,10 @@ class Tagged {
 public:
     Tagged(const SectionPartFilter* filter, int kind, const void* part) : filter_(filter) {
         if (filter_ != nullptr && filter_->renderer != nullptr && filter_->kind == kind)
-            filter_->renderer->SetItem(reinterpret_cast<std::intptr_t>(part));
+            filter_->renderer->SetItem(part);
     }
     ~Tagged() {
-        if (filter_ != nullptr && filter_->renderer != nullptr) filter_->renderer->SetItem(0);
+        if (filter_ != nullptr && filter_->renderer != nullptr) filter_->renderer->SetItem(nullptr);
     }
     Tagged(const Tagged&) = delete;
     Tagged& operator=(const Tagged&) = delete;
@@ -172,7 +172,7 @@ void Q_TuYuan::DrawLevel(int i, double xi, double lb, double lt, bool first, boo
             dimension.textHeight = textHeight;
             dimension.color = kPurple;
             dimension.textFormat = std::to_wstring(static_cast<long long>(e / 2));
-            r->SetTextTag(ids + 1);
+            r->SetTextKey(ids + 1);
             // Above the step, in the open space beside the thinner level, not inside the one below.
             dimension.DrawOffset(r, sys::Point2d(xi + w, lb), sys::Point2d(xi + w + e, lb), 50);
         }
@@ -239,9 +239,9 @@ void Q_TuYuan::DrawLeaderText(const std::wstring& text, const sys::Point2d& a, i
                               double dx, double dy, IRender* r, double shelf) {
     r->SetColor(kGreen);
     const sys::Point2d q(a.x - (length / 2 + 50) * dx, a.y + 250 * dy);
-    r->DrawLine(&a, &q);
+    r->DrawLine(a, q);
     const sys::Point2d s(q.x - dx * shelf, q.y);
-    r->DrawLine(&s, &q);
+    r->DrawLine(s, q);
     QTuYuanText(r, id, text, s.x, s.y + 20, height, dx == 1 ? kLeft : kRight);
 }
 
@@ -254,8 +254,8 @@ void Q_TuYuan::DrawLevelBars(int i, double xi, double lb, double lt, double w, d
     r->SetColor(kMagenta);
     for (int k = 0; k < n; ++k) {
         const sys::Point2d left(xl, y0 + spacing * k), right(xr, y0 + spacing * k);
-        r->FillCircle(&left, 20);
-        r->FillCircle(&right, 20);
+        r->FillCircle(left, 20);
+        r->FillCircle(right, 20);
     }
     const double ya = y0 + spacing * static_cast<int>(0.3 * n);
     DrawLeaderText(AltText(level.right.horizontal), {xr, ya}, ids + 31, 400, textHeight, -1, 1, r, 600);
@@ -300,10 +300,10 @@ void Q_TuYuan::DrawLevelBars(int i, double xi, double lb, double lt, double w, d
     }
     r->SetColor(kJoint);
     auto height = [&](int id, std::int32_t value, const sys::Point2d& at) {
-        r->SetTextTag(id);
+        r->SetTextKey(id);
         const std::wstring text = std::to_wstring(value);
         const sys::Point2d p(at.x + 20, at.y);
-        r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &p, textHeight, kQuarterPi, kLeftMiddle, 1.0);
+        r->DrawText(text.c_str(), static_cast<int>(text.size()), p, textHeight, kQuarterPi, kLeftMiddle, 1.0);
     };
     height(ids + 46, joints.leftHeight, ml);
     height(ids + 47, joints.rightHeight, mr);
@@ -312,23 +312,23 @@ void Q_TuYuan::DrawLevelBars(int i, double xi, double lb, double lt, double w, d
 void Q_TuYuan::DrawJoint(int kind, const sys::Point2d& m, const std::wstring& lap, int id, IRender* r) {
     r->SetColor(kJoint);
     auto mark = [&](double length) {
-        const sys::QuickDraw::BulgeVertex v[] = {{m.x, m.y, 0.0f}, {m.x, m.y - length, 0.0f}};
-        r->DrawPolyline(v, 2, 50.0, false);
+        const sys::PolyVertex v[] = {{{m.x, m.y}, 0.0f}, {{m.x, m.y - length}, 0.0f}};
+        r->DrawBulgePolyline(v, 2, 50.0, false);
     };
     if (kind <= 0) return;
     if (kind == 1) {
-        r->FillCircle(&m, 25);
+        r->FillCircle(m, 25);
     } else if (kind == 2 || kind == 6) {
         mark(120);
         if (kind == 6) {
-            const sys::QuickDraw::BulgeVertex v[] = {{m.x + 50, m.y, 0.0f}, {m.x - 50, m.y - 120, 0.0f}};
-            r->DrawPolyline(v, 2, 7.0, false);
+            const sys::PolyVertex v[] = {{{m.x + 50, m.y}, 0.0f}, {{m.x - 50, m.y - 120}, 0.0f}};
+            r->DrawBulgePolyline(v, 2, 7.0, false);
         }
     } else {
         mark(400);
-        r->SetTextTag(id);
+        r->SetTextKey(id);
         const sys::Point2d at(m.x - 40, m.y - 200);
-        r->DrawText(lap.c_str(), static_cast<unsigned>(lap.size()), &at, textHeight, kHalfPi, kCentre, 1.0);
+        r->DrawText(lap.c_str(), static_cast<int>(lap.size()), at, textHeight, kHalfPi, kCentre, 1.0);
     }
 }
 
@@ -345,7 +345,7 @@ void Q_TuYuan::DrawCoping(double xi, double y, double w, double, const QiangCopi
     };
     auto disc = [&](double px, double py) {
         const sys::Point2d c(px, py);
-        r->FillCircle(&c, 20);
+        r->FillCircle(c, 20);
     };
     const std::wstring text = QiangCopingSpec::Format(coping);
     if (coping.stirrup.Spacing() > 0) {
@@ -361,9 +361,9 @@ void Q_TuYuan::DrawCoping(double xi, double y, double w, double, const QiangCopi
         for (int k = 0; k < n; ++k) disc(h + k * (g / (n - 1)), y);
         for (int k = 0; k < m; ++k) disc(h + k * (g / (m - 1)), y - 50);
         r->SetColor(kGreen);
-        const sys::QuickDraw::BulgeVertex box[] = {
-            {xi + 95, y + 20, 0.0f}, {xi + w - 95, y + 20, 0.0f}, {xi + w - 95, y - 70, 0.0f}, {xi + 95, y - 70, 0.0f}};
-        r->DrawPolyline(box, 4, 1.0, true);
+        const sys::PolyVertex box[] = {
+            {{xi + 95, y + 20}, 0.0f}, {{xi + w - 95, y + 20}, 0.0f}, {{xi + w - 95, y - 70}, 0.0f}, {{xi + 95, y - 70}, 0.0f}};
+        r->DrawBulgePolyline(box, 4, 1.0, true);
         DrawLeaderText(text, {xi + w - 95, y + 20}, id, 400, textHeight, -1, 1, r, 600);
         return;
     }
@@ -422,9 +422,9 @@ void Q_TuYuan::DrawParts(int place, int i, double xi, double y, double w, IRende
         part.spec.Format(spec, true);
         auto specText = [&](double sy, int alignment, int code) {
             r->SetColor(kGreen);
-            r->SetTextTag(ids + code);
+            r->SetTextKey(ids + code);
             const sys::Point2d at(X - 15, sy);
-            r->DrawText(spec, static_cast<unsigned>(std::wcslen(spec)), &at, textHeight - 10, kHalfPi, alignment, 1.0);
+            r->DrawText(spec, static_cast<int>(std::wcslen(spec)), at, textHeight - 10, kHalfPi, alignment, 1.0);
         };
         auto dimension = [&](double y0, double y1, const std::wstring& text, double line, int code) {
             r->SetColor(kPurple);
@@ -432,14 +432,14 @@ void Q_TuYuan::DrawParts(int place, int i, double xi, double y, double w, IRende
             d.textHeight = textHeight;
             d.color = kPurple;
             d.textFormat = text;
-            r->SetTextTag(ids + code);
+            r->SetTextKey(ids + code);
             d.DrawAligned(r, sys::Point2d(X, y0), sys::Point2d(X, y1), sys::Point2d(X + out * line, y0));
         };
         auto bend = [&](double by, double sigma, int code, int alignment) {
             r->SetColor(kGreen);
-            r->SetTextTag(ids + code);
+            r->SetTextKey(ids + code);
             const sys::Point2d at(X + 100 * sigma * out, by);
-            r->DrawText(part.bendText.c_str(), static_cast<unsigned>(part.bendText.size()), &at, textHeight - 10, 0.0,
+            r->DrawText(part.bendText.c_str(), static_cast<int>(part.bendText.size()), at, textHeight - 10, 0.0,
                         alignment, 1.0);
         };
         r->SetColor(kRed);

@@ -75,7 +75,7 @@ public:
     {
         Begin(key, text.empty());
         const std::wstring& shown = text.empty() ? std::wstring(placeholder) : text;
-        render_->DrawText(shown.c_str(), static_cast<unsigned>(shown.size()), &at, height_, direction.Angle(),
+        render_->DrawText(shown.c_str(), static_cast<int>(shown.size()), at, height_, direction.Angle(),
                           alignment, kWidthFactor);
     }
 
@@ -97,9 +97,9 @@ public:
 private:
     void Begin(std::intptr_t key, bool empty)
     {
-        if (tagItems_) render_->SetItem(key);
+        if (tagItems_) render_->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(key)));
         render_->SetColor(empty ? kSketchPlaceholderColour : kSketchTextColour);
-        render_->SetTextTag(key);
+        render_->SetTextKey(key);
     }
 
     sys::QuickDraw::IRender* render_;
@@ -146,7 +146,7 @@ void DrawSpanSketch(BeamSpanModel& span, sys::QuickDraw::IRender* render, const 
     if (foundation)
         out.Single(kSketchEndBottomKey, DisplayText(span.supportNotes[3], false), kSupportPlaceholder,
                    end.Subtract(f.endN.Multiply(f.w + 30.0)), f.endD, 10);
-    if (tagItems) render->SetItem(0);
+    if (tagItems) render->SetItem(nullptr);
 
     if (span.marks.empty()) return;
     const int width = SpanSectionInForce(span, beam).width;
@@ -156,17 +156,17 @@ void DrawSpanSketch(BeamSpanModel& span, sys::QuickDraw::IRender* render, const 
         SpanMarkSymbol symbol;
         if (!BuildSpanMarkSymbol(points, span.marks[i], width, symbol)) continue;
         for (const auto& tick : symbol.ticks)
-            render->DrawPath(tick.data(), 2, SpanMarkSymbol::kLineWidth, false);
-        if (symbol.hanger) render->DrawPath(symbol.hangerLine.data(), 6, SpanMarkSymbol::kLineWidth, false);
+            render->DrawPolyline(tick.data(), 2, SpanMarkSymbol::kLineWidth, false);
+        if (symbol.hanger) render->DrawPolyline(symbol.hangerLine.data(), 6, SpanMarkSymbol::kLineWidth, false);
         const std::intptr_t slot = static_cast<std::intptr_t>(i) << 8;
         const double angle = symbol.direction.Angle();
-        render->SetTextTag(slot | kSketchMarkCountKey);
-        render->DrawText(symbol.countText.c_str(), static_cast<unsigned>(symbol.countText.size()), &symbol.point,
+        render->SetTextKey(slot | kSketchMarkCountKey);
+        render->DrawText(symbol.countText.c_str(), static_cast<int>(symbol.countText.size()), symbol.point,
                          symbol.countHeight, angle, symbol.countAlignment, kWidthFactor);
         if (symbol.hanger) {
-            render->SetTextTag(slot | kSketchMarkHangerKey);
+            render->SetTextKey(slot | kSketchMarkHangerKey);
             render->DrawText(symbol.hangerText.c_str(), static_cast<unsigned>(symbol.hangerText.size()),
-                             &symbol.point, SpanMarkSymbol::kHangerTextHeight, angle,
+                             symbol.point, SpanMarkSymbol::kHangerTextHeight, angle,
                              SpanMarkSymbol::kHangerTextAlignment, kWidthFactor);
         }
     }

@@ -35,9 +35,9 @@ void AloneDrawJig::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& c
     if (renderer == nullptr || points.size() < 2) return;
     points.back() = Orthogonal(cursorWorld);
     renderer->SetColor(0xFFFFFF);
-    std::vector<sys::QuickDraw::BulgeVertex> line;
-    for (const sys::Point2d& p : points) line.push_back({p.x, p.y, 0.0f});
-    renderer->DrawPolyline(line.data(), static_cast<unsigned>(line.size()), 20.0, false);
+    std::vector<sys::PolyVertex> line;
+    for (const sys::Point2d& p : points) line.push_back({{p.x, p.y}, 0.0f});
+    renderer->DrawBulgePolyline(line.data(), static_cast<int>(line.size()), 20.0, false);
     const std::wstring specText = spec.FormatCount();
     for (std::size_t i = 1; i < points.size(); ++i) {
         const sys::Point2d d = points[i].Subtract(points[i - 1]);
@@ -48,9 +48,9 @@ void AloneDrawJig::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& c
         const sys::Point2d middle = sys::Point2d::MidPoint(points[i - 1], points[i]);
         const std::wstring lengthText = std::to_wstring(static_cast<long long>(length + 0.5));
         const sys::Point2d left = middle.Add(u.Perpendicular().Multiply(30.0));
-        renderer->DrawText(lengthText.c_str(), static_cast<unsigned>(lengthText.size()), &left, 200.0, angle, 1, 0.7);
+        renderer->DrawText(lengthText.c_str(), static_cast<int>(lengthText.size()), left, 200.0, angle, 1, 0.7);
         const sys::Point2d right = middle.Subtract(u.Perpendicular().Multiply(20.0));
-        renderer->DrawText(specText.c_str(), static_cast<unsigned>(specText.size()), &right, 200.0, angle, 9, 0.7);
+        renderer->DrawText(specText.c_str(), static_cast<int>(specText.size()), right, 200.0, angle, 9, 0.7);
     }
 }
 

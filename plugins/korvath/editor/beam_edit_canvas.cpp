@@ -370,16 +370,16 @@ void BeamEditCanvas::DrawUnder(IRender* renderer, bool forExtents) {
     if (renderer == nullptr) return;
     renderer->SetColor(0xFFFFFF);
     for (const PartitionMarker& m : partitionMarkers) {
-        renderer->DrawLine(&m[0], &m[1]);
-        renderer->DrawLine(&m[0], &m[2]);
-        renderer->DrawLine(&m[2], &m[1]);
+        renderer->DrawLine(m[0], m[1]);
+        renderer->DrawLine(m[0], m[2]);
+        renderer->DrawLine(m[2], m[1]);
     }
     if (forExtents) return;
     const BeamEditorState& state = EditorState();
     renderer->SetColor(0xCFCFCF);
     for (const RowTip& tip : RowTips()) {
         const sys::Point2d at(state.labelX, tip.y);
-        renderer->DrawText(tip.title.c_str(), static_cast<unsigned>(tip.title.size()), &at, 200.0, 0.0, 6, 0.7);
+        renderer->DrawText(tip.title.c_str(), static_cast<int>(tip.title.size()), at, 200.0, 0.0, 6, 0.7);
     }
     if (state.mode == 1) return;
     // The view's bottom edge, in world units; drawn off screen (into an image), the rows' top
@@ -405,7 +405,7 @@ void BeamEditCanvas::DrawOver(IRender* renderer, bool forExtents) {
     renderer->SetColor(0xCFCFCF);
     for (const auto& outline : outlines) {
         if (outline.size() < 2) continue;
-        renderer->DrawPath(outline.data(), static_cast<unsigned>(outline.size()), 45.0, false);
+        renderer->DrawPolyline(outline.data(), static_cast<int>(outline.size()), 45.0, false);
     }
 }
 

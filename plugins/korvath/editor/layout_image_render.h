@@ -26,16 +26,16 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int color) override { image_.SetColor(color); }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const sys::Point2d* a, const sys::Point2d* b) override;
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex* vertices, unsigned count, double width, bool closed) override;
-    void DrawPath(const sys::Point2d* points, unsigned count, double width, bool closed) override;
-    void DrawBulgeArc(const sys::Point2d* a, const sys::Point2d* b, double bulge, double width) override;
-    void DrawArc(const sys::Point2d* centre, double radius, double startAngle, double sweep, double width) override;
-    void DrawCircle(const sys::Point2d* centre, double radius) override;
-    void FillCircle(const sys::Point2d* centre, double radius) override;
-    void SetTextTag(std::intptr_t) override {}
-    IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* position, double height, double angle,
+    void SetItem(const void*) override {}
+    void DrawLine(const sys::Point2d& a, const sys::Point2d& b) override;
+    void DrawBulgePolyline(const sys::PolyVertex* vertices, int count, double width, bool closed) override;
+    void DrawPolyline(const sys::Point2d* points, int count, double width, bool closed) override;
+    void DrawBulgeSegment(const sys::Point2d& a, const sys::Point2d& b, double bulge, double width) override;
+    void DrawArc(const sys::Point2d& centre, double radius, double startAngle, double sweep, double width) override;
+    void DrawCircle(const sys::Point2d& centre, double radius) override;
+    void FillCircle(const sys::Point2d& centre, double radius) override;
+    void SetTextKey(std::uint64_t) override {}
+    IRender* DrawText(const wchar_t* text, int length, const sys::Point2d& position, double height, double angle,
                       int alignment, double widthFactor) override;
     IRender* DrawMText(const wchar_t* text, unsigned length, const sys::Point2d* position, double height, double angle,
                        int alignment, double widthFactor, double linePitch) override;

@@ -34,14 +34,14 @@ void QuickBeamShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
     renderer->SetColor(highlighted ? 0xFF0000 : colour);
     for (const std::vector<sys::Point2d>& ring : outlines) {
         if (ring.size() < 2) continue;
-        renderer->DrawPath(ring.data(), static_cast<unsigned>(ring.size()), 0.0, true);
+        renderer->DrawPolyline(ring.data(), static_cast<int>(ring.size()), 0.0, true);
     }
     const double top = EditorState().bandTop;
     DrawRuler(*renderer, Left(), Right(), top, kRulerTextHeight, kRulerTextOffset, false, kRulerColour, 0);
     if (name.empty()) return;
     // In the ruler's colour, just above it.
     const sys::Point2d at((Left() + Right()) / 2.0, top + kNameLift);
-    renderer->DrawText(name.c_str(), static_cast<unsigned>(name.size()), &at, kNameHeight, 0.0, 1, 0.7);
+    renderer->DrawText(name.c_str(), static_cast<int>(name.size()), at, kNameHeight, 0.0, 1, 0.7);
 }
 
 bool QuickBeamShape::ExportImage(sys::VectorImage& image) {
@@ -136,7 +136,7 @@ void DrawExtensionLine(sys::QuickDraw::IRender* renderer, double x, double botto
     if (renderer == nullptr || top <= bottom) return;
     const sys::Point2d from(x, top);
     const sys::Point2d to(x, bottom);
-    renderer->DrawLine(&from, &to);
+    renderer->DrawLine(from, to);
 }
 
 } // namespace korvath

@@ -46,9 +46,9 @@ void QuickBiaoChiShape::Draw(sys::QuickDraw::IRender* renderer, bool) {
     renderer->SetColor(0xFFFFFF);
     sys::QuickDimension style;
     style.pointGap = 1.0;
-    renderer->SetTextTag(1);
+    renderer->SetTextKey(1);
     DrawChosen(style, renderer, start, end, place);
-    renderer->SetTextTag(0);
+    renderer->SetTextKey(0);
 }
 
 void QuickBiaoChiShape::BiaoChiJig::Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cursorWorld,

@@ -43,18 +43,18 @@ void QuickFoucsShape::Draw(sys::QuickDraw::IRender* renderer, bool) {
     renderer->SetColor(0xFFD700);
     const sys::Point2d a(270, base - 200);
     const sys::Point2d b(270, base + 1400);
-    renderer->DrawLine(&a, &b);
+    renderer->DrawLine(a, b);
     const std::wstring lead = LeadText();
     if (!lead.empty()) {
         const sys::Point2d at(300, base + kLeadLine);
-        renderer->SetTextTag(kLeadTag);
-        renderer->DrawText(lead.c_str(), static_cast<unsigned>(lead.size()), &at, 250.0, 0.0, 8, 0.7);
+        renderer->SetTextKey(kLeadTag);
+        renderer->DrawText(lead.c_str(), static_cast<int>(lead.size()), at, 250.0, 0.0, 8, 0.7);
     }
     const std::wstring text = Notation();
     const sys::Point2d at(300, base + (lead.empty() ? kLeadLine : kNotationBelowLead));
-    renderer->SetTextTag(kNotationTag);
+    renderer->SetTextKey(kNotationTag);
     renderer->DrawMText(text.c_str(), static_cast<unsigned>(text.size()), &at, 180.0, 0.0, 8, 0.7, 190.0);
-    renderer->SetTextTag(0);
+    renderer->SetTextKey(0);
 }
 
 void QuickFoucsShape::SetText(std::uint64_t textTag, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) {

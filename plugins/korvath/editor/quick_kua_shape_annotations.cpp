@@ -81,12 +81,12 @@ void QuickKuaShape::DrawAnnotations(sys::QuickDraw::IRender* renderer) const {
         sys::Point2d at;
         int alignment = 0;
         if (annotations[i].empty() || !AnnotationPlace(i, at, alignment)) continue;
-        renderer->SetItem(AnnotationCode(i));
-        renderer->SetTextTag(AnnotationCode(i));
-        renderer->DrawText(annotations[i].c_str(), static_cast<unsigned>(annotations[i].size()), &at, kTextHeight, 0.0,
+        renderer->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(AnnotationCode(i))));
+        renderer->SetTextKey(AnnotationCode(i));
+        renderer->DrawText(annotations[i].c_str(), static_cast<int>(annotations[i].size()), at, kTextHeight, 0.0,
                            alignment, kWidthFactor);
-        renderer->SetTextTag(0);
-        renderer->SetItem(0);
+        renderer->SetTextKey(0);
+        renderer->SetItem(nullptr);
     }
 }
 

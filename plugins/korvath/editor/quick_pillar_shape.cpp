@@ -32,7 +32,7 @@ void QuickPillarShape::Draw(sys::QuickDraw::IRender* renderer, bool highlighted)
     if (renderer == nullptr) return;
     for (const std::vector<sys::Point2d>& line : steelLines) {
         if (line.size() < 2) continue;
-        renderer->DrawPath(line.data(), static_cast<unsigned>(line.size()), 0.0, true);
+        renderer->DrawPolyline(line.data(), static_cast<int>(line.size()), 0.0, true);
     }
 }
 

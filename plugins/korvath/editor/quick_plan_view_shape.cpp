@@ -29,9 +29,9 @@ void QuickPlanViewShape::Draw(sys::QuickDraw::IRender* renderer, bool) {
     if (renderer == nullptr || !stroke.draws) return;
     renderer->SetColor(static_cast<int>(stroke.colour));
     if (planLine.size() >= 2)
-        renderer->DrawPath(planLine.data(), static_cast<unsigned>(planLine.size()), stroke.planWidth, false);
+        renderer->DrawPolyline(planLine.data(), static_cast<int>(planLine.size()), stroke.planWidth, false);
     if (profileLine.size() >= 2)
-        renderer->DrawPath(profileLine.data(), static_cast<unsigned>(profileLine.size()), stroke.profileWidth, false);
+        renderer->DrawPolyline(profileLine.data(), static_cast<int>(profileLine.size()), stroke.profileWidth, false);
 }
 
 void QuickPlanViewShape::Describe(std::wstring& title, std::wstring& prompt) {

@@ -38,13 +38,13 @@ sys::Point2d Perp(const sys::Point2d& v) {
 
 void Text(sys::QuickDraw::IRender& render, const std::wstring& text, const sys::Point2d& at, double height,
           double angle, int alignment, std::intptr_t tag) {
-    render.SetTextTag(tag);
-    render.DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, angle, alignment, kWidthFactor);
+    render.SetTextKey(tag);
+    render.DrawText(text.c_str(), static_cast<int>(text.size()), at, height, angle, alignment, kWidthFactor);
 }
 
 void Stroke(sys::QuickDraw::IRender& render, const sys::Point2d& a, const sys::Point2d& b, double width) {
     const sys::Point2d points[] = {a, b};
-    render.DrawPath(points, 2, width, false);
+    render.DrawPolyline(points, 2, width, false);
 }
 
 // The marks of the end kinds that have no bends: sleeves, threads and mechanical couplers,
@@ -115,7 +115,7 @@ void QuickRebarRowShape::DrawRow(sys::QuickDraw::IRender* renderer, bool selecte
     const int rowColour = !exported && highlighted ? 0xFF0000 : colour;
     const int diameter = barRecord.spec.DiameterMm();
     render.SetColor(rowColour);
-    render.DrawPath(outline.data(), static_cast<unsigned>(outline.size()), exported ? 10.0 : 20.0, false);
+    render.DrawPolyline(outline.data(), static_cast<int>(outline.size()), exported ? 10.0 : 20.0, false);
 
     // The start hook's segments, segment 0 next to the straight bar: a top row writes the
     // one next to the bar close above it and the outer ones further off.
@@ -201,7 +201,7 @@ void QuickRebarRowShape::DrawRow(sys::QuickDraw::IRender* renderer, bool selecte
         Text(render, std::to_wstring(length), sys::Point2d::MidPoint(a, b) + normal * (rowKind == kTop ? 120.0 : -120.0),
              100.0, ReadableTextAngle(a, b), kCentredOnBaseline, tag(LabelTag(kEndHookLabel, m - 1)));
     }
-    render.SetTextTag(0);
+    render.SetTextKey(0);
 
     DrawJointMarks(renderer, exported);
     if (exported) return;
@@ -238,7 +238,7 @@ void QuickRebarRowShape::DrawJointMarks(sys::QuickDraw::IRender* renderer, bool 
         const RebarJoint& joint = barRecord.joints[k];
         // The flag colour and the reverse thread's cross stroke are the screen's only.
         renderer->SetColor(!exported && joint.IsMarked() ? 0xFF8040 : 0x00FFFF);
-        renderer->DrawPath(mark.data(), static_cast<unsigned>(mark.size()), exported ? 30.0 : 45.0, false);
+        renderer->DrawPolyline(mark.data(), static_cast<int>(mark.size()), exported ? 30.0 : 45.0, false);
         const sys::Point2d along = mark[1] - mark[0];
         if (exported || joint.kind != RebarJoint::kReverseSleeve || along.Length() < 1e-9) continue;
         constexpr double kTurn = 0.7585;
@@ -247,7 +247,7 @@ void QuickRebarRowShape::DrawJointMarks(sys::QuickDraw::IRender* renderer, bool 
                                             u.x * std::sin(kTurn) + u.y * std::cos(kTurn)) *
                                70.0;
         const sys::Point2d stroke[] = {mark[1] + v, mark[1] - v};
-        renderer->DrawPath(stroke, 2, 15.0, false);
+        renderer->DrawPolyline(stroke, 2, 15.0, false);
     }
     // Each joint's label ("搭1200") beside the end of the piece before it, typed over on
     // screen to change the joint.
@@ -264,10 +264,10 @@ void QuickRebarRowShape::DrawJointMarks(sys::QuickDraw::IRender* renderer, bool 
         wchar_t label[RebarJoint::kLabelCapacity] = {};
         const int n = barRecord.joints[k].FormatLabel(label, k > 0 ? &barRecord.joints[k - 1] : nullptr);
         const std::wstring text(label, static_cast<std::size_t>(std::clamp(n, 0, RebarJoint::kLabelCapacity)));
-        renderer->SetTextTag(exported ? 0 : static_cast<std::intptr_t>(LabelTag(kJointLabel, static_cast<int>(k))));
-        renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 100.0, std::atan2(d.y, d.x), 5, 0.7);
+        renderer->SetTextKey(exported ? 0 : static_cast<std::intptr_t>(LabelTag(kJointLabel, static_cast<int>(k))));
+        renderer->DrawText(text.c_str(), static_cast<int>(text.size()), at, 100.0, std::atan2(d.y, d.x), 5, 0.7);
     }
-    renderer->SetTextTag(0);
+    renderer->SetTextKey(0);
 }
 
 } // namespace korvath

@@ -55,13 +55,13 @@ void DrawJointMarksForHit(const QuickRebarRowShape& row, sys::QuickDraw::IRender
     for (std::size_t i = 0; i < row.jointMarks.size(); ++i) {
         const std::vector<sys::Point2d>& mark = row.jointMarks[i];
         if (mark.size() < 2) continue;
-        render->SetItem(static_cast<std::intptr_t>(i) + 1);
-        render->DrawPath(mark.data(), static_cast<unsigned>(mark.size()), kHitWidth, false);
+        render->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(i) + 1));
+        render->DrawPolyline(mark.data(), static_cast<int>(mark.size()), kHitWidth, false);
         JointLabel label;
         if (JointLabelOf(row, i, label))
-            render->DrawText(label.text.c_str(), static_cast<unsigned>(label.text.size()), &label.at,
+            render->DrawText(label.text.c_str(), static_cast<int>(label.text.size()), label.at,
                              kLabelHeight, label.angle, 5, kQuickRebarRowJointHitWidthFactor);
-        render->SetItem(0);
+        render->SetItem(nullptr);
     }
 }
 

@@ -36,7 +36,7 @@ sys::Point2d ToBeam(const sys::Point3d& p) {
 }
 
 void DrawOpen(sys::QuickDraw::IRender* renderer, const Polyline2d& line, double width) {
-    if (line.size() >= 2) renderer->DrawPath(line.data(), static_cast<unsigned>(line.size()), width, false);
+    if (line.size() >= 2) renderer->DrawPolyline(line.data(), static_cast<int>(line.size()), width, false);
 }
 
 } // namespace
@@ -230,9 +230,9 @@ void QuickRingShape::Draw(sys::QuickDraw::IRender* renderer, bool) {
         const double angle = std::atan2(u.y, u.x);
         renderer->SetColor(0xFFFFFF);
         const auto text = [&](const std::wstring& label, int flag, const sys::Point2d& at, int align) {
-            renderer->SetTextTag(flag != 0 ? static_cast<std::intptr_t>(i * 256 + static_cast<std::size_t>(flag)) : 0);
-            renderer->DrawText(label.c_str(), static_cast<unsigned>(label.size()), &at, 150.0, angle, align, 0.6);
-            renderer->SetTextTag(0);
+            renderer->SetTextKey(flag != 0 ? static_cast<std::intptr_t>(i * 256 + static_cast<std::size_t>(flag)) : 0);
+            renderer->DrawText(label.c_str(), static_cast<int>(label.size()), at, 150.0, angle, align, 0.6);
+            renderer->SetTextKey(0);
         };
         if (i < ringCountLabels.size() && !ringCountLabels[i].empty())
             text(ringCountLabels[i], kCountLabel, mid.Add(n.Multiply(30.0)), 1);

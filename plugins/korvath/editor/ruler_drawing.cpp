@@ -10,12 +10,12 @@ namespace {
 void Line(sys::QuickDraw::IRender& render, double ax, double ay, double bx, double by) {
     const sys::Point2d a(ax, ay);
     const sys::Point2d b(bx, by);
-    render.DrawLine(&a, &b);
+    render.DrawLine(a, b);
 }
 
 void Text(sys::QuickDraw::IRender& render, const std::wstring& text, double x, double y, double height) {
     const sys::Point2d at(x, y);
-    render.DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, 0.0, 1, 0.7);
+    render.DrawText(text.c_str(), static_cast<int>(text.size()), at, height, 0.0, 1, 0.7);
 }
 
 } // namespace

@@ -71,9 +71,9 @@ void Draw_ZhuJin::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& at, const
         const sys::Point2d b = cursor - points[1];
         sideFlag = a.x * b.y - a.y * b.x > 0.0;
     }
-    std::vector<sys::QuickDraw::BulgeVertex> v;
-    for (const sys::Point2d& p : points) v.push_back({p.x, p.y, 0.0f});
-    if (std::hypot(cursor.x - last.x, cursor.y - last.y) > 10.0) v.push_back({cursor.x, cursor.y, 0.0f});
+    std::vector<sys::PolyVertex> v;
+    for (const sys::Point2d& p : points) v.push_back({{p.x, p.y}, 0.0f});
+    if (std::hypot(cursor.x - last.x, cursor.y - last.y) > 10.0) v.push_back({{cursor.x, cursor.y}, 0.0f});
     if (v.size() < 2) return;
     r->SetColor(0xFF0000);
     DrawFigureBand(r, v.data(), v.size(), 3, 3, 6.0, 6.0);

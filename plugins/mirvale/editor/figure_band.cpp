@@ -20,15 +20,15 @@ public:
             part = kStartHookPart;
         else if (index == segments_ + 2)
             part = kEndHookPart;
-        r_->SetItem(part);
+        r_->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(part)));
     }
     void Line(ui::PointF a, ui::PointF b) override {
         const sys::Point2d ends[2] = {{a.X, a.Y}, {b.X, b.Y}};
-        r_->DrawPath(ends, 2, width_, false);
+        r_->DrawPolyline(ends, 2, width_, false);
     }
     void ArcPiece(ui::PointF c, float radius, float a0, float s) override {
         const sys::Point2d centre(c.X, c.Y);
-        r_->DrawArc(&centre, radius, a0, -s, width_);
+        r_->DrawArc(centre, radius, a0, -s, width_);
     }
 
 private:
@@ -39,19 +39,19 @@ private:
 
 } // namespace
 
-void DrawFigureBand(sys::QuickDraw::IRender* r, const sys::QuickDraw::BulgeVertex* vertices,
+void DrawFigureBand(sys::QuickDraw::IRender* r, const sys::PolyVertex* vertices,
                     std::size_t count, int startHook, int endHook, double wrap, double width) {
     if (r == nullptr || vertices == nullptr || count < 2) return;
     std::vector<ui::BulgeVertex> chain;
     chain.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         chain.push_back(
-            {static_cast<float>(vertices[i].x), static_cast<float>(vertices[i].y), vertices[i].bulge});
+            {static_cast<float>(vertices[i].point.x), static_cast<float>(vertices[i].point.y), vertices[i].bulge});
     const ui::BarLine line(chain.data(), static_cast<int>(chain.size()), startHook, endHook,
                            static_cast<float>(wrap), static_cast<float>(width / 2.0), false);
     RendererTarget target(r, static_cast<int>(line.Segments().size()), width);
     line.Draw(&target);
-    r->SetItem(0);
+    r->SetItem(nullptr);
 }
 
 } // namespace mirvale

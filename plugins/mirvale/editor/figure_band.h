@@ -19,7 +19,7 @@ inline constexpr std::intptr_t kEndHookPart = 0x20000;
 
 // Nothing for fewer than two vertices. Every stroke is drawn `width` wide; the item is set
 // to the part before its strokes and back to 0 after the last.
-void DrawFigureBand(sys::QuickDraw::IRender* renderer, const sys::QuickDraw::BulgeVertex* vertices,
+void DrawFigureBand(sys::QuickDraw::IRender* renderer, const sys::PolyVertex* vertices,
                     std::size_t count, int startHook, int endHook, double wrap, double width);
 
 } // namespace mirvale

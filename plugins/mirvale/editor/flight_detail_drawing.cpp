@@ -37,12 +37,12 @@ constexpr double kWidthFactor = 0.75;
 constexpr std::uint32_t Key(int sub) { return kFlightTextClass | static_cast<std::uint32_t>(sub); }
 
 void Text(Render* r, const std::wstring& text, const Point2d& at, int alignment, std::uint32_t key = 0) {
-    r->SetTextTag(static_cast<std::intptr_t>(key));
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, kTextHeight, 0.0, alignment, kWidthFactor);
-    r->SetTextTag(0);
+    r->SetTextKey(static_cast<std::intptr_t>(key));
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, kTextHeight, 0.0, alignment, kWidthFactor);
+    r->SetTextKey(0);
 }
 
-void Line(Render* r, const Point2d& a, const Point2d& b) { r->DrawLine(&a, &b); }
+void Line(Render* r, const Point2d& a, const Point2d& b) { r->DrawLine(a, b); }
 
 std::wstring Spec(const sys::RebarSpacingSpec& spec) {
     wchar_t text[sys::RebarSpacingSpec::kFormatCapacity] = {};
@@ -97,13 +97,13 @@ Point2d Mapped(const Point2d& o, int d, const sys::Point3d& p) { return {o.x + d
 
 void DrawPolylines(Render* r, const Point2d& o, int d, const Polylines& lines) {
     for (const auto& line : lines) {
-        std::vector<sys::QuickDraw::BulgeVertex> v;
+        std::vector<sys::PolyVertex> v;
         v.reserve(line.size());
         for (const sys::Point3d& p : line) {
             const Point2d m = Mapped(o, d, p);
-            v.push_back({m.x, m.y, 0.0f});
+            v.push_back({{m.x, m.y}, 0.0f});
         }
-        if (v.size() >= 2) r->DrawPolyline(v.data(), static_cast<unsigned>(v.size()), 4.0, false);
+        if (v.size() >= 2) r->DrawBulgePolyline(v.data(), static_cast<int>(v.size()), 4.0, false);
     }
 }
 
@@ -237,10 +237,10 @@ void DrawCallout(Render* r, const MirvaleData_AT& f, const Point2d& o, int colou
     r->SetColor(colour);
     const std::wstring text = f.CalloutText(IsFormworkEdition());
     const Point2d at{o.x - 200.0, o.y + f.height / 2.0 + 120.0};
-    r->SetTextTag(static_cast<std::intptr_t>(Key(1)));
+    r->SetTextKey(static_cast<std::intptr_t>(Key(1)));
     r->DrawMText(text.c_str(), static_cast<unsigned>(text.size()), &at, kTextHeight, 0.0, 0, kWidthFactor,
                  kTextHeight + 10.0);
-    r->SetTextTag(0);
+    r->SetTextKey(0);
 }
 
 } // namespace

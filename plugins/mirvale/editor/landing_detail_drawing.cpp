@@ -20,7 +20,7 @@ constexpr int kCalloutColour = 0x00FF00;
 void Line(Render* r, double u0, double v0, double u1, double v1) {
     const Point2d a{u0, v0};
     const Point2d b{u1, v1};
-    r->DrawLine(&a, &b);
+    r->DrawLine(a, b);
 }
 
 } // namespace
@@ -100,21 +100,21 @@ void DrawLandingDetail(const CMirvale_SP& stair, const CShape_LT_Duan& shape, in
 
     const std::wstring up = L"上";
     const Point2d upAt = P(-2 * t, -W1 / 2 - t);
-    r->DrawText(up.c_str(), 1, &upAt, 2 * t, 0.0, 6, 0.75);
+    r->DrawText(up.c_str(), 1, upAt, 2 * t, 0.0, 6, 0.75);
     a.platform.DrawCallout(r, kCalloutColour, P(Lf + b1 + D / 2, -W1), static_cast<int>(t), 1);
 
     auto callout = [&](int beam, std::intptr_t key, const Point2d& from, const Point2d& to, int alignment) {
-        r->SetTextTag(key);
+        r->SetTextKey(key);
         a.beams[static_cast<std::size_t>(beam)].DrawCallout(r, kCalloutColour, from, to, static_cast<int>(t),
                                                             alignment);
-        r->SetTextTag(0);
+        r->SetTextKey(0);
     };
     const Point2d down{0.0, -400.0};
     if (s < 0) {
         const Point2d q = P(Lf - 100, -Wt + 100);
         const Point2d from = P(Lf + b1 / 2, -Wt + 100);
         r->SetColor(kCalloutColour);
-        r->DrawLine(&from, &q);
+        r->DrawLine(from, q);
         callout(0, 0x4000001, q, q + down, 3);
     } else {
         callout(0, 0x4000001, P(Lf + b1 / 2, -Wt + 500), P(Lf + b1 / 2 - 700, -Wt + 500), 8);
@@ -129,7 +129,7 @@ void DrawLandingDetail(const CMirvale_SP& stair, const CShape_LT_Duan& shape, in
         const Point2d from = P(Lf + b1 + D + b3 / 2, -Wt / 2);
         const Point2d q = P(S + 100, -Wt / 2);
         r->SetColor(kCalloutColour);
-        r->DrawLine(&from, &q);
+        r->DrawLine(from, q);
         callout(2, 0x10000001, q, q + down, 3);
     }
     callout(3, 0x20000001, P(Lf + b1 + D / 2, b4 / 2), P(Lf + b1 + D / 2, b4 / 2 + 500), s < 0 ? 3 : 8);

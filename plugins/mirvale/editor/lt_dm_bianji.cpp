@@ -43,13 +43,6 @@ double Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
 bool IsFigure(sys::QuickDraw::IShape* shape) { return dynamic_cast<GuJin_TuY*>(shape) != nullptr; }
 
-std::vector<sys::QuickDraw::BulgeVertex> Vertices(const std::vector<sys::PolyVertex>& path) {
-    std::vector<sys::QuickDraw::BulgeVertex> v;
-    v.reserve(path.size());
-    for (const sys::PolyVertex& p : path) v.push_back({p.point.x, p.point.y, static_cast<float>(p.bulge)});
-    return v;
-}
-
 void SetKeepingSign(std::int8_t& hook, int code) { hook = static_cast<std::int8_t>(hook < 0 ? -code : code); }
 
 } // namespace
@@ -67,8 +60,7 @@ sys::QuickDraw::IShape* GuJin_TuY::Clone(IShape* target) {
 void GuJin_TuY::Draw(sys::QuickDraw::IRender* r, bool) {
     if (r == nullptr || path.size() < 2) return;
     r->SetColor(0xFF0000);
-    const std::vector<sys::QuickDraw::BulgeVertex> v = Vertices(path);
-    DrawFigureBand(r, v.data(), v.size(), startHook, endHook, kBandWrap, kBandWidth);
+    DrawFigureBand(r, path.data(), path.size(), startHook, endHook, kBandWrap, kBandWidth);
 }
 
 void GuJin_TuY::GetGrips(sys::QuickDraw::IGripList* grips) {
@@ -194,11 +186,11 @@ void LTDY_Quick::DrawUnder(IRender* r, bool) {
     const double W = width;
     const double t = flight->thickness;
     r->SetColor(0xFFFFFF);
-    const sys::QuickDraw::BulgeVertex outline[4] = {{0, 0, 0.0f}, {W, 0, 0.0f}, {W, t, 0.0f}, {0, t, 0.0f}};
-    r->DrawPolyline(outline, 4, 1.0, true);
+    const sys::PolyVertex outline[4] = {{{0, 0}, 0.0f}, {{W, 0}, 0.0f}, {{W, t}, 0.0f}, {{0, t}, 0.0f}};
+    r->DrawBulgePolyline(outline, 4, 1.0, true);
     r->SetColor(0xEE82EE);
     for (const sys::Point2d& dot : SectionBarDots(width, flight->thickness, flight->bottomBar.Spacing()))
-        r->FillCircle(&dot, 6.0);
+        r->FillCircle(dot, 6.0);
 }
 
 void SectionCanvasHost::RunOnWindowThread(sys::QuickDraw& canvas, const std::function<void()>& fn) {

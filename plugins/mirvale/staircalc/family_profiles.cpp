@@ -23,15 +23,15 @@ namespace {
 class Outline {
 public:
     Outline(const Point2d& origin, int direction) : o_(origin), d_(direction) {}
-    void Add(double y, double z) { points_.push_back({o_.x + d_ * y, o_.y + z, 0.0f}); }
+    void Add(double y, double z) { points_.push_back({{o_.x + d_ * y, o_.y + z}, 0.0f}); }
     void Draw(sys::QuickDraw::IRender* render) const {
-        render->DrawPolyline(points_.data(), static_cast<unsigned>(points_.size()), 1.0, true);
+        render->DrawBulgePolyline(points_.data(), static_cast<int>(points_.size()), 1.0, true);
     }
 
 private:
     Point2d o_;
     double d_;
-    std::vector<sys::QuickDraw::BulgeVertex> points_;
+    std::vector<sys::PolyVertex> points_;
 };
 
 // The stepped part's heights and slope; false without treads (fewer than two heights). A

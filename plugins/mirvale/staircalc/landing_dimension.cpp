@@ -10,7 +10,7 @@ void DrawLandingDimension(sys::QuickDraw::IRender* render, std::intptr_t tag, sy
                           double offset, int textHeight) {
     if (render == nullptr) return;
     if (b.x < a.x) std::swap(a, b);
-    render->SetTextTag(tag);
+    render->SetTextKey(tag);
     sys::QuickDimension style;
     style.textHeight = textHeight;
     // The library's dimension is drawn through a point: the offset from the run's middle.

@@ -46,8 +46,8 @@ void MirvaleData_DT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
         const Point2d* K1 = &kinks->first;
         const Point2d* K2 = &kinks->second;
         {
-            std::vector<sys::QuickDraw::BulgeVertex> outline;
-            auto add = [&](double y, double z) { outline.push_back({p.x + d * y, p.y + z, 0.0f}); };
+            std::vector<sys::PolyVertex> outline;
+            auto add = [&](double y, double z) { outline.push_back({{p.x + d * y, p.y + z}, 0.0f}); };
             add(T, H);
             add(T, H - t);
             add(K2->x, H - t);
@@ -59,7 +59,7 @@ void MirvaleData_DT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
                 add(y, static_cast<float>(j) * hs);
                 add(y, static_cast<float>(j + 1) * hs);
             }
-            render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+            render->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);
         }
     }
     DrawLandingDimension(render, 0x100000D, p, {p.x + d * l1, p.y}, 50.0, textHeight);
@@ -132,10 +132,10 @@ void MirvaleData_ET::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
     ETSteps s;
     const auto kinks = SoffitKinks();
     if (!kinks || !StepsOf(*this, s)) return;
-    std::vector<sys::QuickDraw::BulgeVertex> outline;
+    std::vector<sys::PolyVertex> outline;
     for (const Point2d& q : ETSide(*this, s, kinks->first, kinks->second))
-        outline.push_back({p.x + direction * q.x, p.y + q.y, 0.0f});
-    render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+        outline.push_back({{p.x + direction * q.x, p.y + q.y}, 0.0f});
+    render->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);
 }
 
 using sys::Point3d;

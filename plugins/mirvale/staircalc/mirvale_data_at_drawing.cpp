@@ -111,9 +111,9 @@ void MirvaleData_AT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
     if (render == nullptr || !MirvaleDataAtDrawingStepsOf(*this, s)) return;
     render->SetColor(colour);
     const std::vector<sys::Point2d> side = SidePoints(s);
-    std::vector<sys::QuickDraw::BulgeVertex> outline;
-    for (const sys::Point2d& p : side) outline.push_back({o.x + direction * p.x, o.y + p.y, 0.0f});
-    render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+    std::vector<sys::PolyVertex> outline;
+    for (const sys::Point2d& p : side) outline.push_back({{o.x + direction * p.x, o.y + p.y}, 0.0f});
+    render->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);
 }
 
 } // namespace mirvale

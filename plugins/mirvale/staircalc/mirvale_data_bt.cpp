@@ -198,8 +198,8 @@ void MirvaleData_BT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
         const int n = st.n;
         const float bs = st.bs, hs = st.hs;
         const double tp = st.waist;
-        std::vector<sys::QuickDraw::BulgeVertex> outline;
-        auto add = [&](double y, double z) { outline.push_back({p.x + d * y, p.y + z, 0.0f}); };
+        std::vector<sys::PolyVertex> outline;
+        auto add = [&](double y, double z) { outline.push_back({{p.x + d * y, p.y + z}, 0.0f}); };
         add(l, 0);
         add(0, 0);
         add(0, -thickness);
@@ -209,7 +209,7 @@ void MirvaleData_BT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
             add(l + (n - j) * double(bs), (n - j) * double(hs));
             add(l + (n - j - 1) * double(bs), (n - j) * double(hs));
         }
-        render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+        render->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);
     }
     DrawLandingDimension(render, 0x100000B, p, {p.x + d * l, p.y}, 50.0, textHeight);
 }

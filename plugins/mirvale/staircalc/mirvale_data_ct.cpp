@@ -160,8 +160,8 @@ void MirvaleData_CT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
         const int n = st.n;
         const float bs = st.bs, hs = st.hs;
         const double tp = st.waist;
-        std::vector<sys::QuickDraw::BulgeVertex> outline;
-        auto add = [&](double y, double z) { outline.push_back({p.x + d * y, p.y + z, 0.0f}); };
+        std::vector<sys::PolyVertex> outline;
+        auto add = [&](double y, double z) { outline.push_back({{p.x + d * y, p.y + z}, 0.0f}); };
         add(L, H);
         add(L + l, H);
         add(L + l, H - t);
@@ -171,7 +171,7 @@ void MirvaleData_CT::DrawProfile(sys::QuickDraw::IRender* render, int colour, co
             add(j * double(bs), j * double(hs));
             add(j * double(bs), (j + 1) * double(hs));
         }
-        render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+        render->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);
     }
     DrawLandingDimension(render, 0x100000C, {p.x + d * L, p.y + H - t}, {p.x + d * (L + l), p.y + H - t}, -200.0,
                          textHeight);

@@ -72,7 +72,7 @@ int MirvaleData_ET::DrawTreadLines(sys::QuickDraw::IRender* render, const sys::P
     auto line = [&](double x) {
         const sys::Point2d a{p.x + x, p.y};
         const sys::Point2d b{p.x + x, p.y - w};
-        render->DrawLine(&a, &b);
+        render->DrawLine(a, b);
     };
     if (stepCount > 0) {
         const double bs1 = length / stepCount;

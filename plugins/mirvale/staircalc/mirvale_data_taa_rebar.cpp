@@ -117,7 +117,7 @@ int MirvaleData_TaA::DrawTreadLines(sys::QuickDraw::IRender* render, const Point
         const double x = o.x + i * length / stepCount;
         const Point2d p{x, o.y};
         const Point2d q{x, o.y - w};
-        render->DrawLine(&p, &q);
+        render->DrawLine(p, q);
     }
     return stepCount;
 }

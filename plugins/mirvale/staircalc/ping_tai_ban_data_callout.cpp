@@ -27,7 +27,7 @@ void PingTaiBanData::DrawSection(sys::QuickDraw::IRender* render, int colour, co
     const double D = width, H = slabThickness;
     const auto line = [&](double x0, double y0, double x1, double y1) {
         const sys::Point2d a{o.x + side * x0, o.y + y0}, b{o.x + side * x1, o.y + y1};
-        render->DrawLine(&a, &b);
+        render->DrawLine(a, b);
     };
     line(0, 0, D, 0);
     line(D, H, 0, H);
@@ -48,7 +48,7 @@ void PingTaiBanData::DrawCallout(sys::QuickDraw::IRender* render, int colour, co
     text[kLongCallout] = L'\0';
     const std::wstring shown(text);
     const sys::Point2d at{anchor.x, anchor.y - 240};
-    render->SetTextTag(kCalloutTag);
+    render->SetTextKey(kCalloutTag);
     render->DrawMText(shown.c_str(), static_cast<unsigned>(shown.size()), &at, textHeight, 0.0, alignment,
                       kWidthFactor, textHeight + 10.0);
 }

@@ -28,7 +28,7 @@ void TiLiangData::DrawSection(sys::QuickDraw::IRender* render, int colour, const
     const double W = width, H = beamHeight;
     const auto line = [&](double x0, double y0, double x1, double y1) {
         const sys::Point2d a{o.x + side * x0, o.y + y0}, b{o.x + side * x1, o.y + y1};
-        render->DrawLine(&a, &b);
+        render->DrawLine(a, b);
     };
     line(0, 0, W, 0);
     line(W, cut < 0 ? H + cut : H, W, 0);
@@ -40,7 +40,7 @@ void TiLiangData::DrawCallout(sys::QuickDraw::IRender* render, int colour, const
                               const sys::Point2d& label, int textHeight, int alignment) const {
     if (render == nullptr) return;
     render->SetColor(colour);
-    render->DrawLine(&anchor, &label);
+    render->DrawLine(anchor, label);
     wchar_t text[kCalloutCapacity] = {};
     // A longer callout is cut at the buffer's end.
     if (width == 0)

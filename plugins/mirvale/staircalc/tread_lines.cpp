@@ -10,7 +10,7 @@ void DrawTreadLineRun(sys::QuickDraw::IRender* render, const sys::Point2d& o, in
         const double x = o.x + first + j * step;
         const sys::Point2d a{x, o.y};
         const sys::Point2d b{x, o.y - w};
-        render->DrawLine(&a, &b);
+        render->DrawLine(a, b);
     }
 }
 

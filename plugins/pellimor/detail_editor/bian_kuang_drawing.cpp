@@ -33,14 +33,14 @@ void DrawBarLine(sys::QuickDraw::IRender* r, const EdgeList& edges) {
         const sys::Point2d a = edge->Start(), b = edge->End();
         switch (edge->TypeCode()) {
         case Line::kSegment:
-            r->DrawLine(&a, &b);
+            r->DrawLine(a, b);
             break;
         case Line::kArc:
-            r->DrawBulgeArc(&a, &b, edge->GetBulge(), 1.0);
+            r->DrawBulgeSegment(a, b, edge->GetBulge(), 1.0);
             break;
         case Line::kCircle:
             // A full circle keeps its radius where an arc keeps its bulge.
-            r->DrawCircle(&a, edge->GetBulge());
+            r->DrawCircle(a, edge->GetBulge());
             break;
         default:
             break; // a direction line is not drawn
@@ -64,12 +64,12 @@ std::wstring TitleText(const sys::RebarAltDenseSpacingSpec& notation) {
 void DrawNotationTitle(sys::QuickDraw::IRender* r, const sys::RebarAltDenseSpacingSpec& notation) {
     r->SetColor(kTitleColour);
     const sys::Point2d at(500, 500);
-    r->DrawText(L"箍筋:", 3, &at, kTitleHeight, 0, kRightOnBaseLine, kTitleWidthFactor);
+    r->DrawText(L"箍筋:", 3, at, kTitleHeight, 0, kRightOnBaseLine, kTitleWidthFactor);
     const std::wstring text = TitleText(notation);
-    r->SetTextTag(kNotationField);
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, kTitleHeight, 0, kLeftOnBaseLine,
+    r->SetTextKey(kNotationField);
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, kTitleHeight, 0, kLeftOnBaseLine,
                 kTitleWidthFactor);
-    r->SetTextTag(0);
+    r->SetTextKey(0);
 }
 
 void DrawEdgeMarks(sys::QuickDraw::IRender* r, const std::vector<OutlineVertex>& vertices) {
@@ -81,8 +81,8 @@ void DrawEdgeMarks(sys::QuickDraw::IRender* r, const std::vector<OutlineVertex>&
         const sys::Point2d m = (vertices[i].vertex.point + vertices[(i + 1) % n].vertex.point) * 0.5;
         const sys::Point2d one[2] = {{m.x + kMarkHalf, m.y - kMarkHalf}, {m.x - kMarkHalf, m.y + kMarkHalf}};
         const sys::Point2d other[2] = {{m.x + kMarkHalf, m.y + kMarkHalf}, {m.x - kMarkHalf, m.y - kMarkHalf}};
-        r->DrawPath(one, 2, kMarkWidth, false);
-        r->DrawPath(other, 2, kMarkWidth, false);
+        r->DrawPolyline(one, 2, kMarkWidth, false);
+        r->DrawPolyline(other, 2, kMarkWidth, false);
     }
 }
 
@@ -92,11 +92,11 @@ void BianKuang_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     if (renderer == nullptr)
         return;
     renderer->SetColor(kContourColour);
-    std::vector<sys::QuickDraw::BulgeVertex> contour;
+    std::vector<sys::PolyVertex> contour;
     contour.reserve(Vertices().size());
     for (const OutlineVertex& v : Vertices())
-        contour.push_back({v.vertex.point.x, v.vertex.point.y, v.vertex.bulge});
-    renderer->DrawPolyline(contour.data(), static_cast<unsigned>(contour.size()), 1.0, true);
+        contour.push_back(v.vertex);
+    renderer->DrawBulgePolyline(contour.data(), static_cast<int>(contour.size()), 1.0, true);
     DrawBarLine(renderer, Edges());
     const int mode = ownerDrawing != nullptr ? ownerDrawing->mode : kColumnDetail;
     if (mode == kAnchoredShapedNodeDetail && !IsFormworkHost())

@@ -136,7 +136,7 @@ void DaYang_Quick::DrawUnder(IRender* renderer, bool) {
     if (mode == kShapedNodeDetail || mode == kAnchoredShapedNodeDetail) {
         renderer->SetColor(0xFF0000);
         const sys::Point2d origin(0, 0);
-        renderer->DrawCircle(&origin, 16);
+        renderer->DrawCircle(origin, 16);
         return;
     }
     std::wstring title;
@@ -146,7 +146,7 @@ void DaYang_Quick::DrawUnder(IRender* renderer, bool) {
     if (!box.IsEmpty()) {
         renderer->SetColor(0xFFFFFF);
         const sys::Point2d at((box.min.x + box.max.x) / 2, box.min.y - 300);
-        renderer->DrawText(title.c_str(), static_cast<unsigned>(title.size()), &at, 70, 0, 1, 0.7);
+        renderer->DrawText(title.c_str(), static_cast<int>(title.size()), at, 70, 0, 1, 0.7);
     }
     // Once per load, on the screen: stirrups whose notation is the drawing's follow the
     // drawing from now on, and every stirrup finds the annotation its leader touches.
@@ -170,7 +170,7 @@ void DaYang_Quick::DrawUnder(IRender* renderer, bool) {
     if (detail == nullptr) return;
     renderer->SetColor(0xDCDD07);
     for (const std::vector<sys::Point2d>& contour : detail->steelSections)
-        renderer->DrawPath(contour.data(), static_cast<unsigned>(contour.size()), 1.0, true);
+        renderer->DrawPolyline(contour.data(), static_cast<int>(contour.size()), 1.0, true);
 }
 
 DianJin_TuY& DianJin_TuY::Assign(DianJin_TuY& target, const DianJin_TuY& source) {

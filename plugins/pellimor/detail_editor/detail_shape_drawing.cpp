@@ -19,17 +19,8 @@ namespace {
 
 constexpr int kWhite = 0xFFFFFF;
 
-std::vector<sys::QuickDraw::BulgeVertex> ToBulgeVertices(const std::vector<sys::PolyVertex>& vertices) {
-    std::vector<sys::QuickDraw::BulgeVertex> out;
-    out.reserve(vertices.size());
-    for (const sys::PolyVertex& v : vertices)
-        out.push_back({v.point.x, v.point.y, v.bulge});
-    return out;
-}
-
 void DrawVertices(sys::QuickDraw::IRender* renderer, const std::vector<sys::PolyVertex>& vertices, bool closed) {
-    const auto bv = ToBulgeVertices(vertices);
-    renderer->DrawPolyline(bv.data(), static_cast<unsigned>(bv.size()), 1.0, closed);
+    renderer->DrawBulgePolyline(vertices.data(), static_cast<int>(vertices.size()), 1.0, closed);
 }
 
 } // namespace
@@ -41,7 +32,7 @@ void PolyLine_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
 
 void CanZhanLine_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
     renderer->SetColor(kWhite);
-    renderer->DrawLine(&start.point, &end.point);
+    renderer->DrawLine(start.point, end.point);
 }
 
 std::vector<sys::PolyVertex> JvXing_TuY::CoverInset(double c) const {

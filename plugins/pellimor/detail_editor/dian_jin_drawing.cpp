@@ -29,15 +29,15 @@ void DianJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
         mode == kShapedNodeDetail || mode == kAnchoredShapedNodeDetail ? kShapedNodeRadius : kRadius;
     const sys::Point2d p = Position();
     renderer->SetColor(IsHighStub() ? kDianJinDrawingHighStubColour : kDianJinDrawingLowStubColour);
-    renderer->FillCircle(&p, radius);
+    renderer->FillCircle(p, radius);
     renderer->SetColor(kTextColour);
-    renderer->SetTextTag(kDiameterField);
+    renderer->SetTextKey(kDiameterField);
     wchar_t text[sys::kFormatNumberBufferSize] = {};
     const int length = sys::FormatNumber(Diameter(), 0, text);
     const double height = 2 * radius - 2;
     const sys::Point2d at(p.x + height * 0.1, p.y);
-    renderer->DrawText(text, static_cast<unsigned>(length), &at, height, 0, kDianJinDrawingCentredBothWays, kWidthFactor);
-    renderer->SetTextTag(0);
+    renderer->DrawText(text, static_cast<int>(length), at, height, 0, kDianJinDrawingCentredBothWays, kWidthFactor);
+    renderer->SetTextKey(0);
 }
 
 } // namespace pellimor

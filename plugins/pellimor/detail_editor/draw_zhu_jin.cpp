@@ -38,18 +38,15 @@ sys::Point2d Squared(sys::Point2d p, const sys::Point2d& q) {
 }
 
 void Dot(sys::QuickDraw::IRender* r, const sys::Point2d& p, double radius) {
-    r->FillCircle(&p, radius);
+    r->FillCircle(p, radius);
 }
 
 void WhiteLine(sys::QuickDraw::IRender* r, const sys::Point2d& a, const sys::Point2d& b) {
-    r->DrawLine(&a, &b);
+    r->DrawLine(a, b);
 }
 
 void Band(sys::QuickDraw::IRender* r, const std::vector<sys::PolyVertex>& path, double width) {
-    std::vector<sys::QuickDraw::BulgeVertex> v;
-    v.reserve(path.size());
-    for (const sys::PolyVertex& p : path) v.push_back({p.point.x, p.point.y, p.bulge});
-    if (v.size() >= 2) r->DrawPolyline(v.data(), static_cast<unsigned>(v.size()), width, false);
+    if (path.size() >= 2) r->DrawBulgePolyline(path.data(), static_cast<int>(path.size()), width, false);
 }
 
 // The red band of a stirrup or line bar in progress. Filled bands lie on the centre line with
@@ -137,7 +134,7 @@ void Draw_ZhuJin::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const 
                 Dot(r, q, R);
         }
         r->SetColor(kDrawZhuJinWhite);
-        r->DrawCircle(&c, R);
+        r->DrawCircle(c, R);
         break;
     }
     case 4:
@@ -195,12 +192,12 @@ void Draw_ZhuJin::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const 
             const sys::Point2d u = (p0 - p1) * (1.0 / length);
             const sys::Point2d perp(-u.y, u.x);
             const sys::Point2d m = Cross(p0, p1, c) > 0 ? perp * -1.0 : perp;
-            const sys::QuickDraw::BulgeVertex v[4] = {{p0.x, p0.y, 0},
-                                                       {p1.x, p1.y, 0},
-                                                       {p1.x + stretchLength * m.x, p1.y + stretchLength * m.y, 0},
-                                                       {p0.x + stretchLength * m.x, p0.y + stretchLength * m.y, 0}};
+            const sys::PolyVertex v[4] = {{{p0.x, p0.y}, 0},
+                                          {{p1.x, p1.y}, 0},
+                                          {{p1.x + stretchLength * m.x, p1.y + stretchLength * m.y}, 0},
+                                          {{p0.x + stretchLength * m.x, p0.y + stretchLength * m.y}, 0}};
             r->SetColor(kDrawZhuJinWhite);
-            r->DrawPolyline(v, 4, 1, true);
+            r->DrawBulgePolyline(v, 4, 1, true);
         }
         break;
     }

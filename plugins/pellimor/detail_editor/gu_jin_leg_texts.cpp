@@ -45,8 +45,8 @@ LegPlace PlaceOnLeg(const sys::Point2d& a, const sys::Point2d& b) {
 void DrawAlong(sys::QuickDraw::IRender* r, std::uint64_t field, const std::wstring& text, const LegPlace& place,
                double offset) {
     const sys::Point2d at = place.mid + place.normal * offset;
-    r->SetTextTag(static_cast<std::intptr_t>(field));
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, kTextHeight, place.angle, kCentredOnBaseLine,
+    r->SetTextKey(static_cast<std::intptr_t>(field));
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, kTextHeight, place.angle, kCentredOnBaseLine,
                 kWidthFactor);
 }
 
@@ -80,7 +80,7 @@ void GuJin_TuY::DrawLegTexts(sys::QuickDraw::IRender* r) {
     const LegPlace place = PlaceOnLeg(path[k].point, path[k + 1].point);
     const double offset = lineBar ? -17 : (turn == -10 ? place.lift - 34 : place.lift + 22);
     DrawAlong(r, kShapedNotationField, written, place, offset);
-    r->SetTextTag(0);
+    r->SetTextKey(0);
 }
 
 } // namespace pellimor

@@ -55,8 +55,8 @@ std::wstring SpacingText(const sys::RebarAltDenseSpacingSpec& notation) {
 void Text(sys::QuickDraw::IRender* r, std::uint64_t field, const std::wstring& text, double x, double y, double height,
           int alignment) {
     const sys::Point2d at(x, y);
-    r->SetTextTag(static_cast<std::intptr_t>(field));
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, 0, alignment, kGuJinLegendWidthFactor);
+    r->SetTextKey(static_cast<std::intptr_t>(field));
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, 0, alignment, kGuJinLegendWidthFactor);
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void GuJin_TuY::DrawLegend(sys::QuickDraw::IRender* r) {
         Text(r, kSpacingField, SpacingText(row.notation), row.x0 + 35, row.y0, kNotationHeight, kRightOnBaseLine);
     }
     Text(r, kLabelField, row.label, row.x0 + 40, row.y0, kLabelHeight, kLeftOnBaseLine);
-    r->SetTextTag(0);
+    r->SetTextKey(0);
 }
 
 void GuJin_TuY::DrawLegendToImage(sys::VectorImage* image) const {

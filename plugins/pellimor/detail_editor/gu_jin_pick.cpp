@@ -59,9 +59,9 @@ double HookLeg(int magnitude) {
 
 void DrawSegment(sys::QuickDraw::IRender* r, const sys::PolyVertex& a, const sys::PolyVertex& b) {
     if (std::fabs(a.bulge) > 0.001)
-        r->DrawBulgeArc(&a.point, &b.point, a.bulge, 1.0);
+        r->DrawBulgeSegment(a.point, b.point, a.bulge, 1.0);
     else
-        r->DrawLine(&a.point, &b.point);
+        r->DrawLine(a.point, b.point);
 }
 
 // The band drawer numbers its hooks from 90 degrees at 1 (the sign is the side).
@@ -148,18 +148,18 @@ void GuJin_TuY::DrawParts(sys::QuickDraw::IRender* r) const {
     const std::vector<sys::PolyVertex>& path = Path();
     sys::Point2d from, to;
     if (HookTail(true, from, to)) {
-        r->SetItem(kStartHookPart);
-        r->DrawLine(&from, &to);
+        r->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(kStartHookPart)));
+        r->DrawLine(from, to);
     }
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        r->SetItem(static_cast<std::intptr_t>(i + 1));
+        r->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(i + 1)));
         DrawSegment(r, path[i], path[i + 1]);
     }
     if (HookTail(false, from, to)) {
-        r->SetItem(kEndHookPart);
-        r->DrawLine(&from, &to);
+        r->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(kEndHookPart)));
+        r->DrawLine(from, to);
     }
-    r->SetItem(0);
+    r->SetItem(nullptr);
 }
 
 void GuJin_TuY::DrawPicked(sys::QuickDraw::IRender* r, bool, const QuickPick* report) {

@@ -77,20 +77,20 @@ void YinXianBZ_TuY::Draw(sys::QuickDraw::IRender* r, bool) {
     };
     for (const sys::Point2d& end : Vertices()) {
         r->SetColor(kWheat);
-        r->FillCircle(&end, kLeaderDot);
+        r->FillCircle(end, kLeaderDot);
         const sys::Segment2d toCentre(end, centre);
         for (const sys::Segment2d& edge : edges) {
             sys::Point2d crossing;
             if (toCentre.Intersect(edge, crossing) == 1) {
                 r->SetColor(kWheat);
-                r->DrawLine(&end, &crossing);
+                r->DrawLine(end, crossing);
                 break;
             }
         }
     }
     r->SetColor(kWheat);
-    r->SetTextTag(kTextField);
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &centre, kTextHeight, 0, kCentredBothWays,
+    r->SetTextKey(kTextField);
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), centre, kTextHeight, 0, kCentredBothWays,
                 kWidthFactor);
 }
 

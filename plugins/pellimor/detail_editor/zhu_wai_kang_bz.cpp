@@ -202,7 +202,7 @@ void ZhuWaiKangBZ::Draw(sys::QuickDraw::IRender* renderer, bool) {
         const bool slab = mode == kDoorSillDetail && !horizontal_ && i == 0;
         style.textFormat = slab ? L"底板厚" : L"";
         renderer->SetColor(0xFFFFFF);
-        renderer->SetTextTag(slab ? 0 : i + 1);
+        renderer->SetTextKey(slab ? 0 : i + 1);
         const sys::Point2d d = p2 - p1;
         const double length = d.Length();
         if (length <= 0)
@@ -210,7 +210,7 @@ void ZhuWaiKangBZ::Draw(sys::QuickDraw::IRender* renderer, bool) {
         const sys::Point2d left(-d.y / length, d.x / length);
         style.DrawAligned(renderer, p1, p2, p1 + left * offset);
     }
-    renderer->SetTextTag(0);
+    renderer->SetTextKey(0);
 }
 
 void ZhuWaiKangBZ::SetText(std::uint64_t segment, const wchar_t* text, unsigned, sys::QuickDraw* canvas) {

@@ -59,14 +59,14 @@ void LevelText(sys::QuickDraw::IRender* r, const wchar_t* format, double value, 
     const int n = std::swprintf(text, sizeof text / sizeof text[0], format, value);
     if (n <= 0) return;
     const sys::Point2d at(x, y);
-    r->DrawText(text, static_cast<unsigned>(n), &at, 100, 0, alignment, 1.0);
+    r->DrawText(text, static_cast<int>(n), at, 100, 0, alignment, 1.0);
 }
 
 // A level line across the window with its mark and elevation at the left of the stacks.
 void Level(sys::QuickDraw::IRender* r, double xL, double xR, double level) {
     r->SetColor(kLevelColour);
     const sys::Point2d a(xL, level), b(xR, level);
-    r->DrawLine(&a, &b);
+    r->DrawLine(a, b);
     DrawZjpbtElevationMark(sys::Point2d(-700, level + 100), 100, r);
     LevelText(r, L"%0.3fm", level / 1000, -700, level + 120, 2);
 }
@@ -95,7 +95,7 @@ void CZongJinPaiBuTu::DrawBackground(IRender* renderer) {
         LevelText(renderer, L"%0.2fm", static_cast<double>(static_cast<float>(h) * 0.001f), -800, e + h / 2.0, 1);
         const std::wstring label = ZjpbtFloorLabel(name);
         const sys::Point2d at(-800, e + h / 2.0 + 100);
-        renderer->DrawText(label.c_str(), static_cast<unsigned>(label.size()), &at, 100, 0, 1, 1.0);
+        renderer->DrawText(label.c_str(), static_cast<int>(label.size()), at, 100, 0, 1, 1.0);
     }
 }
 

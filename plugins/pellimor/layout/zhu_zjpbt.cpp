@@ -36,25 +36,25 @@ constexpr int kLengthGreen = 0x75fa61;
 
 void DrawLine(sys::QuickDraw::IRender* r, double x0, double y0, double x1, double y1) {
     const sys::Point2d a(x0, y0), b(x1, y1);
-    r->DrawLine(&a, &b);
+    r->DrawLine(a, b);
 }
 
 void Stroke(sys::QuickDraw::IRender* r, double x0, double y0, double x1, double y1, double width) {
     const sys::Point2d points[] = {{x0, y0}, {x1, y1}};
-    r->DrawPath(points, 2, width, false);
+    r->DrawPolyline(points, 2, width, false);
 }
 
 void Text(sys::QuickDraw::IRender* r, const std::wstring& text, double x, double y, double height, double angle,
           int alignment) {
     const sys::Point2d at(x, y);
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, angle, alignment, 1.0);
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, angle, alignment, 1.0);
 }
 
 // A number that can be edited in place: white, under its tag.
 void Number(sys::QuickDraw::IRender* r, std::intptr_t tag, long long value, double x, double y, double height,
             double angle) {
     r->SetColor(kWhite);
-    r->SetTextTag(tag);
+    r->SetTextKey(tag);
     Text(r, std::to_wstring(value), x, y, height, angle, 5);
 }
 
@@ -82,7 +82,7 @@ void Zhu_Zjpbt::DrawBars(sys::QuickDraw::IRender* renderer, bool highlighted) {
         if (s.topHook != 0) Number(renderer, tag + 4, std::abs(s.topHook), X + th / 2, T + 50, 50, 0);
         if (s.dowel && s.bottomHook != 0) Number(renderer, tag + 5, std::abs(s.bottomHook), X + bh / 2, B - 40, 50, 0);
         renderer->SetColor(kBarGreen);
-        renderer->DrawPath(bar.data(), static_cast<unsigned>(bar.size()), 30, false);
+        renderer->DrawPolyline(bar.data(), static_cast<int>(bar.size()), 30, false);
         renderer->SetColor(kColumnLine);
         DrawLine(renderer, X - 200, CB, X + 200, CB);
         if (s.dowel) continue;
@@ -97,7 +97,7 @@ void Zhu_Zjpbt::DrawBars(sys::QuickDraw::IRender* renderer, bool highlighted) {
             break;
         case 1: {
             const sys::Point2d at(X, B);
-            renderer->FillCircle(&at, 50);
+            renderer->FillCircle(at, 50);
             break;
         }
         case 2:
@@ -117,7 +117,7 @@ void Zhu_Zjpbt::DrawBars(sys::QuickDraw::IRender* renderer, bool highlighted) {
         Text(renderer, std::wstring(name, static_cast<std::size_t>(n > 0 ? n : 0)) + L"-", X - 80, (T + B) / 2, 100,
              kHalfPi, 6);
         renderer->SetColor(kLengthGreen);
-        renderer->SetTextTag(tag + 3);
+        renderer->SetTextKey(tag + 3);
         Text(renderer, std::to_wstring(ZjpbtShownLength(s, unit, threshold)), X - 80, (T + B) / 2, 100, kHalfPi, 4);
     }
 }

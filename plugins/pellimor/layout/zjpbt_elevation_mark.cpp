@@ -6,9 +6,9 @@ void DrawZjpbtElevationMark(const sys::Point2d& P, double s, sys::QuickDraw::IRe
     const sys::Point2d tip(P.x + s, P.y - s);
     const sys::Point2d right(P.x + 2 * s, P.y);
     const sys::Point2d leader(P.x - 5 * s, P.y);
-    renderer->DrawLine(&P, &tip);
-    renderer->DrawLine(&tip, &right);
-    renderer->DrawLine(&right, &leader);
+    renderer->DrawLine(P, tip);
+    renderer->DrawLine(tip, right);
+    renderer->DrawLine(right, leader);
 }
 
 } // namespace pellimor

@@ -132,9 +132,9 @@ public:
     const sys::Point2d* BasePoint() override { return nullptr; }
     void Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const POINT&) override {
         r->SetColor(0xffffff);
-        const sys::QuickDraw::BulgeVertex corners[4] = {
-            {first_.x, first_.y, 0}, {c.x, first_.y, 0}, {c.x, c.y, 0}, {first_.x, c.y, 0}};
-        r->DrawPolyline(corners, 4, 2, true);
+        const sys::PolyVertex corners[4] = {
+            {{first_.x, first_.y}, 0}, {{c.x, first_.y}, 0}, {{c.x, c.y}, 0}, {{first_.x, c.y}, 0}};
+        r->DrawBulgePolyline(corners, 4, 2, true);
     }
 
 private:

@@ -39,15 +39,15 @@ constexpr double kDimensionOffset = 200;
 using IRender = sys::QuickDraw::IRender;
 
 void StrokeLine(IRender* r, double x0, double y0, double x1, double y1, double width = 0) {
-    const sys::QuickDraw::BulgeVertex v[2] = {{x0, y0, 0}, {x1, y1, 0}};
-    r->DrawPolyline(v, 2, width, false);
+    const sys::PolyVertex v[2] = {{{x0, y0}, 0}, {{x1, y1}, 0}};
+    r->DrawBulgePolyline(v, 2, width, false);
 }
 
 void Text(IRender* r, const std::wstring& text, double x, double y, double height, double angle, int alignment,
           std::uint64_t tag) {
     const sys::Point2d at(x, y);
-    r->SetTextTag(static_cast<std::intptr_t>(tag));
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, angle, alignment, 1.0);
+    r->SetTextKey(static_cast<std::intptr_t>(tag));
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, angle, alignment, 1.0);
 }
 
 // A vertical dimension between two levels at x, its line the offset to the left, the length
@@ -57,16 +57,16 @@ void Dimension(IRender* r, double x, double from, double to, std::uint64_t tag) 
     dimension.textHeight = 80;
     dimension.color = kDimensionColour;
     r->SetColor(kDimensionColour);
-    r->SetTextTag(static_cast<std::intptr_t>(tag));
+    r->SetTextKey(static_cast<std::intptr_t>(tag));
     dimension.DrawOffset(r, sys::Point2d(x, from), sys::Point2d(x, to), kDimensionOffset);
-    r->SetTextTag(0);
+    r->SetTextKey(0);
 }
 
 // A stirrup inside the foundation, seen from the side.
 void FoundationStirrup(IRender* r, double x, double y) {
-    const sys::QuickDraw::BulgeVertex v[4] = {{x, y, 0}, {x + 200, y, 0}, {x + 250, y + 50, 0}, {x + 50, y + 50, 0}};
+    const sys::PolyVertex v[4] = {{{x, y}, 0}, {{x + 200, y}, 0}, {{x + 250, y + 50}, 0}, {{x + 50, y + 50}, 0}};
     r->SetColor(kDimensionColour);
-    r->DrawPolyline(v, 4, 0, true);
+    r->DrawBulgePolyline(v, 4, 0, true);
 }
 
 // The joint zones' notation; when it is not set, the main stirrups' grade and diameters at
@@ -177,11 +177,11 @@ void View_GuJin::DrawImpl(sys::QuickDraw::IRender* r, const QuickPick* report) {
         QuickPick::Report(report, 1, &extensionHeight);
         r->SetColor(0xFFFFFF);
         Text(r, L"伸至上层", 480, top, h, 0, 0, 0);
-        const sys::QuickDraw::BulgeVertex box[4] = {{480, top, 0}, {480, top + 50, 0}, {430, top + 50, 0}, {430, top, 0}};
-        r->DrawPolyline(box, 4, 2, true);
+        const sys::PolyVertex box[4] = {{{480, top}, 0}, {{480, top + 50}, 0}, {{430, top + 50}, 0}, {{430, top}, 0}};
+        r->DrawBulgePolyline(box, 4, 2, true);
         if (extensionHeight != 0) {
-            const sys::QuickDraw::BulgeVertex tick[3] = {{430, top + 25, 0}, {455, top, 0}, {505, top + 70, 0}};
-            r->DrawPolyline(tick, 3, 3, false);
+            const sys::PolyVertex tick[3] = {{{430, top + 25}, 0}, {{455, top}, 0}, {{505, top + 70}, 0}};
+            r->DrawBulgePolyline(tick, 3, 3, false);
         }
         QuickPick::Report(report);
     }

@@ -29,7 +29,7 @@ void DiameterText(sys::QuickDraw::IRender* r, int d, const sys::Point2d& at) {
     wchar_t text[16] = {};
     std::swprintf(text, 16, L"%d", d);
     r->SetColor(kDiameterColour);
-    r->DrawText(text, static_cast<unsigned>(std::wcslen(text)), &at, 12, 0, 5, 1.0);
+    r->DrawText(text, static_cast<int>(std::wcslen(text)), at, 12, 0, 5, 1.0);
 }
 
 } // namespace
@@ -87,20 +87,20 @@ void View_Left::Draw(sys::QuickDraw::IRender* renderer, bool highlighted) {
     renderer->SetColor(colour);
     const int d = bar != nullptr ? bar->barSet.gradeDiameter.DiameterInt() : 0;
     if (kind == kEditedBarDot || kind == kUpperBarDot) {
-        renderer->FillCircle(&position, 8);
+        renderer->FillCircle(position, 8);
         DiameterText(renderer, d, position);
         if (std::abs(connectionOffset.x) > 1 || std::abs(connectionOffset.y) > 1) {
             const sys::Point2d p = position.Add(connectionOffset);
             renderer->SetColor(kOffsetColour);
-            const sys::QuickDraw::BulgeVertex square[4] = {
-                {p.x - 7, p.y - 7, 0}, {p.x + 7, p.y - 7, 0}, {p.x + 7, p.y + 7, 0}, {p.x - 7, p.y + 7, 0}};
-            renderer->DrawPolyline(square, 4, 1, true);
-            const sys::QuickDraw::BulgeVertex line[2] = {{position.x, position.y, 0}, {p.x, p.y, 0}};
-            renderer->DrawPolyline(line, 2, 3, false);
+            const sys::PolyVertex square[4] = {
+                {{p.x - 7, p.y - 7}, 0}, {{p.x + 7, p.y - 7}, 0}, {{p.x + 7, p.y + 7}, 0}, {{p.x - 7, p.y + 7}, 0}};
+            renderer->DrawBulgePolyline(square, 4, 1, true);
+            const sys::PolyVertex line[2] = {{{position.x, position.y}, 0}, {{p.x, p.y}, 0}};
+            renderer->DrawBulgePolyline(line, 2, 3, false);
         }
         return;
     }
-    renderer->DrawArc(&position, 10, 0, 2 * 3.14159265358979323846, 1);
+    renderer->DrawArc(position, 10, 0, 2 * 3.14159265358979323846, 1);
     if (kind == kLowerBarDot) DiameterText(renderer, d, sys::Point2d(position.x, position.y + 18));
 }
 

@@ -124,12 +124,8 @@ void View_Quick_Left::BuildUpperSection() {
 void View_Quick_Left::DrawUnder(IRender* renderer, bool) {
     if (renderer == nullptr) return;
     renderer->SetColor(kOutlineColour);
-    for (const auto& outline : outlines) {
-        std::vector<BulgeVertex> vertices;
-        vertices.reserve(outline.size());
-        for (const sys::PolyVertex& v : outline) vertices.push_back({v.point.x, v.point.y, v.bulge});
-        if (!vertices.empty()) renderer->DrawPolyline(vertices.data(), static_cast<unsigned>(vertices.size()), 1, true);
-    }
+    for (const auto& outline : outlines)
+        if (!outline.empty()) renderer->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1, true);
     renderer->SetColor(kStirrupColour);
     for (const SectionStirrup& stirrup : stirrups)
         sys::DrawWidePolyline(renderer, stirrup.path.data(), static_cast<int>(stirrup.path.size()), stirrup.startHook,

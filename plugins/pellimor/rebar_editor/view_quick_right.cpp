@@ -42,7 +42,7 @@ bool Usable(const CZhuJin_GangJin* bar) { return bar != nullptr && !bar->runs.em
 
 void ViewQuickRightText(sys::QuickDraw::IRender* r, const std::wstring& text, double x, double y, double height) {
     const sys::Point2d at(x, y);
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, 0, 1, 1.0);
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, 0, 1, 1.0);
 }
 
 std::wstring MemberName(const CZhuGouJian& column) {
@@ -195,14 +195,14 @@ void View_Quick_Right::DrawStoreyBand(IRender* r, std::int32_t y0, std::int32_t 
     r->SetColor(kLevelLine);
     for (const std::int32_t y : {y0, y1}) {
         const sys::Point2d a(left, y), b(right, y);
-        r->DrawLine(&a, &b);
+        r->DrawLine(a, b);
     }
     r->SetColor(kLevelText);
     for (const std::int32_t y : {y0, y1}) {
         const sys::Point2d p(-860, y + 30), q(p.x + 30, p.y - 30), s(p.x + 60, p.y), t(p.x - 240, p.y);
-        r->DrawLine(&p, &q);
-        r->DrawLine(&q, &s);
-        r->DrawLine(&s, &t);
+        r->DrawLine(p, q);
+        r->DrawLine(q, s);
+        r->DrawLine(s, t);
         ViewQuickRightText(r, StoreyElevationText(floorElevation, y), -860, y + 50, textHeight);
     }
     r->SetColor(kHeightText);

@@ -46,9 +46,9 @@ public:
     void Colour(int rgb) { r_->SetColor(rgb); }
     void Stroke(sys::Point2d* points, int n, double width) {
         column_.TiltPointsElevation(points, n, h_, floorOffset_, displaced_);
-        sys::QuickDraw::BulgeVertex v[3];
-        for (int i = 0; i < n && i < 3; ++i) v[i] = {points[i].x, points[i].y, 0};
-        r_->DrawPolyline(v, static_cast<unsigned>(n < 3 ? n : 3), width, false);
+        sys::PolyVertex v[3];
+        for (int i = 0; i < n && i < 3; ++i) v[i] = {{points[i].x, points[i].y}, 0};
+        r_->DrawBulgePolyline(v, static_cast<int>(n < 3 ? n : 3), width, false);
     }
     void Stroke(sys::Point2d a, sys::Point2d b, double width) {
         sys::Point2d p[2] = {a, b};
@@ -56,18 +56,18 @@ public:
     }
     void Dot(sys::Point2d at, double radius) {
         column_.TiltPointsElevation(&at, 1, h_, floorOffset_, displaced_);
-        r_->FillCircle(&at, radius);
+        r_->FillCircle(at, radius);
     }
     void Line(sys::Point2d a, sys::Point2d b) {
         sys::Point2d p[2] = {a, b};
         column_.TiltPointsElevation(p, 2, h_, floorOffset_, displaced_);
-        r_->DrawLine(&p[0], &p[1]);
+        r_->DrawLine(p[0], p[1]);
     }
     // tag 0: not editable.
     void Text(const std::wstring& text, sys::Point2d at, double height, double angle, std::uint64_t tag) {
         column_.TiltPointsElevation(&at, 1, h_, floorOffset_, displaced_);
-        r_->SetTextTag(static_cast<std::intptr_t>(tag));
-        r_->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, angle, 1, 1.0);
+        r_->SetTextKey(static_cast<std::intptr_t>(tag));
+        r_->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, angle, 1, 1.0);
     }
 
 private:

@@ -65,11 +65,11 @@ void CShiYiTu::DrawUnder(IRender* r, bool measuring) {
         [r](double x1, double y1, double x2, double y2) {
             const sys::Point2d a(x1, y1);
             const sys::Point2d b(x2, y2);
-            r->DrawLine(&a, &b);
+            r->DrawLine(a, b);
         },
         [r](const std::wstring& text, double x, double y) {
             const sys::Point2d at(x, y);
-            r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, kFloorTextHeight, 0, 0, 1.0);
+            r->DrawText(text.c_str(), static_cast<int>(text.size()), at, kFloorTextHeight, 0, 0, 1.0);
         },
         [r](int rgb) { r->SetColor(rgb); });
 }

@@ -37,13 +37,13 @@ constexpr double kPi = std::numbers::pi;
 
 void Stroke(sys::QuickDraw::IRender* r, double x1, double y1, double x2, double y2, double width) {
     const sys::Point2d points[2] = {{x1, y1}, {x2, y2}};
-    r->DrawPath(points, 2, width, false);
+    r->DrawPolyline(points, 2, width, false);
 }
 
 void Text(sys::QuickDraw::IRender* r, const std::wstring& text, double x, double y, double height, double angle,
           int alignment) {
     const sys::Point2d at(x, y);
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, angle, alignment, 1.0);
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, angle, alignment, 1.0);
 }
 
 std::wstring Number(std::int64_t value) {
@@ -77,9 +77,9 @@ public:
     }
     void Dot(double x, double y, double r) override {
         const sys::Point2d c(x, y);
-        r_->FillCircle(&c, r);
+        r_->FillCircle(c, r);
     }
-    void Tag(std::intptr_t tag) override { r_->SetTextTag(tag); }
+    void Tag(std::intptr_t tag) override { r_->SetTextKey(tag); }
     void Text(const std::wstring& text, double x, double y, double height, double angle, int alignment) override {
         pellimor::Text(r_, text, x, y, height, angle, alignment);
     }
@@ -281,12 +281,12 @@ bool EditFloorText(ConnectionSchematic& schematic, const std::vector<SchematicFl
 
 void QuickPick::Report(const QuickPick* report, int index, const void* item) {
     if (report == nullptr || report->receiver == nullptr || report->index != index) return;
-    report->receiver->SetItem(reinterpret_cast<std::intptr_t>(item));
+    report->receiver->SetItem(item);
 }
 
 void QuickPick::Report(const QuickPick* report) {
     if (report == nullptr || report->receiver == nullptr) return;
-    report->receiver->SetItem(0);
+    report->receiver->SetItem(nullptr);
 }
 
 std::int32_t SchematicJointLength(const ConnectionSchematic& schematic, const ConnectionFloorItem& item) {
@@ -422,9 +422,9 @@ void DrawElevationMark(const sys::Point2d& p, double a, sys::QuickDraw::IRender*
     const sys::Point2d q1(p.x + a, p.y - a);
     const sys::Point2d q2(p.x + 2 * a, p.y);
     const sys::Point2d q3(p.x - 8 * a, p.y);
-    r->DrawLine(&p, &q1);
-    r->DrawLine(&q1, &q2);
-    r->DrawLine(&q2, &q3);
+    r->DrawLine(p, q1);
+    r->DrawLine(q1, q2);
+    r->DrawLine(q2, q3);
 }
 
 void DrawElevationMarkToImage(const sys::Point2d& p, double a, sys::VectorImage& image) {

@@ -14,19 +14,19 @@ void FillPolygon(QuickDraw::IRender* renderer, const PolyVertex* centreLine, int
     drawer.segment = [renderer, width, outline](WorldDraw*, const Point2d& a, const Point2d& b,
                                                 const Point2d& direction, double half) {
         const Point2d ends[2] = {a, b};
-        renderer->DrawPath(ends, 2, width, false);
+        renderer->DrawPolyline(ends, 2, width, false);
         if (!outline) return;
         const Point2d side = direction.Perpendicular() * half;
         const Point2d l0 = a + side, l1 = b + side, r0 = a - side, r1 = b - side;
-        renderer->DrawLine(&l0, &l1);
-        renderer->DrawLine(&r0, &r1);
+        renderer->DrawLine(l0, l1);
+        renderer->DrawLine(r0, r1);
     };
     drawer.arc = [renderer, width, outline](WorldDraw*, const Point2d& centre, double radius, double start,
                                             double sweep, double half) {
-        renderer->DrawArc(&centre, radius, start, sweep, width);
+        renderer->DrawArc(centre, radius, start, sweep, width);
         if (!outline) return;
-        renderer->DrawArc(&centre, radius + half, start, sweep, 0.0);
-        if (radius > half) renderer->DrawArc(&centre, radius - half, start, sweep, 0.0);
+        renderer->DrawArc(centre, radius + half, start, sweep, 0.0);
+        if (radius > half) renderer->DrawArc(centre, radius - half, start, sweep, 0.0);
     };
     drawer.Draw(centreLine, count, startHook, endHook, innerBendRadius, barDiameter, nullptr);
 }

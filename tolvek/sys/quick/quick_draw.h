@@ -1,5 +1,5 @@
-// sys::QuickDraw: the quick sketch canvas and the contracts nested in it (renderer, polyline
-// vertex, in-place text box, sketch item, tool, jig and grip list).
+// sys::QuickDraw: the quick sketch canvas and the contracts nested in it (renderer, in-place
+// text box, sketch item, tool, jig and grip list).
 #pragma once
 
 #include <atomic>
@@ -20,7 +20,7 @@ class Tool_Default;
 // The host only makes renderers and text boxes for a canvas and never makes a canvas itself:
 // the canvas's operations are defined in the plug-ins' build of the library alone
 // (tolvek/sys/quickcanvas/). The nested contracts live in their own headers:
-//   BulgeVertex, IRender ...... tolvek/sys/quick/quick_render.h
+//   IRender ................... tolvek/sys/quick/quick_render.h
 //   ITextBox .................. tolvek/sys/quick/quick_text_box_interface.h
 //   IShape .................... tolvek/sys/quick/quick_shape.h
 //   IAction, DrawJig, IGripList tolvek/sys/quick/quick_action.h
@@ -30,7 +30,6 @@ class Tool_Default;
 // own thread, reporting only by posting to the window).
 class QuickDraw {
 public:
-    struct BulgeVertex;
     class IRender;
     class ITextBox;
     class IShape;

@@ -122,12 +122,12 @@ void Quick_Pack_Draw::Scale(double sx, double sy) {
 
 void Quick_Pack_Draw::SetColor(int) {}
 
-void Quick_Pack_Draw::SetItem(std::intptr_t item) {
-    item_ = item;
+void Quick_Pack_Draw::SetItem(const void* item) {
+    item_ = reinterpret_cast<std::intptr_t>(item);
 }
 
-void Quick_Pack_Draw::SetTextTag(std::intptr_t tag) {
-    if (mode_ == 3) textTag_ = tag;
+void Quick_Pack_Draw::SetTextKey(std::uint64_t key) {
+    if (mode_ == 3) textTag_ = key;
 }
 
 double Quick_Pack_Draw::MeasureText(const wchar_t* text, double height, double widthFactor) {

@@ -47,18 +47,18 @@ public:
     void Rotate(double angle) override;
     void Scale(double sx, double sy) override;
     void SetColor(int color) override;
-    void SetItem(std::intptr_t item) override;
-    void DrawLine(const Point2d* a, const Point2d* b) override;
-    void DrawPolyline(const QuickDraw::BulgeVertex* vertices, unsigned count, double width,
-                      bool closed) override;
-    void DrawPath(const Point2d* points, unsigned count, double width, bool closed) override;
-    void DrawBulgeArc(const Point2d* a, const Point2d* b, double bulge, double width) override;
-    void DrawArc(const Point2d* centre, double radius, double startAngle, double sweep,
+    void SetItem(const void* item) override;
+    void DrawLine(const Point2d& a, const Point2d& b) override;
+    void DrawBulgePolyline(const PolyVertex* vertices, int count, double width,
+                           bool closed) override;
+    void DrawPolyline(const Point2d* points, int count, double width, bool closed) override;
+    void DrawBulgeSegment(const Point2d& a, const Point2d& b, double bulge, double width) override;
+    void DrawArc(const Point2d& centre, double radius, double startAngle, double sweep,
                  double width) override;
-    void DrawCircle(const Point2d* centre, double radius) override;
-    void FillCircle(const Point2d* centre, double radius) override;
-    void SetTextTag(std::intptr_t tag) override;
-    QuickDraw::IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* position, double height,
+    void DrawCircle(const Point2d& centre, double radius) override;
+    void FillCircle(const Point2d& centre, double radius) override;
+    void SetTextKey(std::uint64_t key) override;
+    QuickDraw::IRender* DrawText(const wchar_t* text, int length, const Point2d& position, double height,
                                  double angle, int alignment, double widthFactor) override;
     QuickDraw::IRender* DrawMText(const wchar_t* text, unsigned length, const Point2d* position,
                                   double height, double angle, int alignment, double widthFactor,

@@ -10,17 +10,17 @@
 
 namespace sys {
 
-void Quick_Pack_Draw::DrawLine(const Point2d* a, const Point2d* b) {
-    if (a == nullptr || b == nullptr || !Drawing()) return;
+void Quick_Pack_Draw::DrawLine(const Point2d& a, const Point2d& b) {
+    if (!Drawing()) return;
     if (mode_ == 2) {
-        Extend(*a);
-        Extend(*b);
+        Extend(a);
+        Extend(b);
         return;
     }
-    MoveTo(*a);
-    if (LineTo(*b) && mode_ == 5) {
+    MoveTo(a);
+    if (LineTo(b) && mode_ == 5) {
         outside_ = crossing_ = inside_ = 0;
-        SnapLine(*a, *b);
+        SnapLine(a, b);
     }
 }
 
@@ -65,52 +65,52 @@ void Quick_Pack_Draw::SnapLine(const Point2d& a, const Point2d& b) {
     if (0.0 < t && t < length) SetSnap(32, A.Add(d.Multiply(t)));
 }
 
-void Quick_Pack_Draw::DrawPath(const Point2d* points, unsigned count, double, bool closed) {
+void Quick_Pack_Draw::DrawPolyline(const Point2d* points, int count, double, bool closed) {
     if (points == nullptr || count <= 1 || !Drawing()) return;
     if (mode_ == 2) {
-        for (unsigned i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i)
             Extend(points[i]);
     } else if (mode_ == 5) {
-        if (closed) DrawLine(&points[count - 1], &points[0]);
-        for (unsigned i = 0; i + 1 < count; ++i)
-            DrawLine(&points[i], &points[i + 1]);
+        if (closed) DrawLine(points[count - 1], points[0]);
+        for (int i = 0; i + 1 < count; ++i)
+            DrawLine(points[i], points[i + 1]);
     } else {
         MoveTo(points[0]);
-        for (unsigned i = 1; i < count; ++i)
+        for (int i = 1; i < count; ++i)
             LineTo(points[i]);
         if (closed) LineTo(points[0]);
     }
 }
 
-void Quick_Pack_Draw::DrawPolyline(const QuickDraw::BulgeVertex* vertices, unsigned count, double width,
-                                   bool closed) {
+void Quick_Pack_Draw::DrawBulgePolyline(const PolyVertex* vertices, int count, double width,
+                                        bool closed) {
     if (vertices == nullptr || count < 2 || !Drawing()) return;
-    for (unsigned i = 0; i < count; ++i) {
-        unsigned j = i + 1;
+    for (int i = 0; i < count; ++i) {
+        int j = i + 1;
         if (j == count) {
             if (!closed) break;
             j = 0;
         }
-        const Point2d a(vertices[i].x, vertices[i].y), b(vertices[j].x, vertices[j].y);
+        const Point2d a(vertices[i].point.x, vertices[i].point.y), b(vertices[j].point.x, vertices[j].point.y);
         if (vertices[i].bulge != 0.0f)
-            DrawBulgeArc(&a, &b, vertices[i].bulge, width);
+            DrawBulgeSegment(a, b, vertices[i].bulge, width);
         else
-            DrawLine(&a, &b);
+            DrawLine(a, b);
     }
 }
 
-void Quick_Pack_Draw::DrawBulgeArc(const Point2d* a, const Point2d* b, double bulge, double) {
-    if (a == nullptr || b == nullptr || !Drawing() || a->IsEqual(*b)) return;
+void Quick_Pack_Draw::DrawBulgeSegment(const Point2d& a, const Point2d& b, double bulge, double) {
+    if (!Drawing() || a.IsEqual(b)) return;
     quick::BulgeArcPoints arc;
-    if (!quick::SubdivideBulgeArc(*a, *b, bulge, arc)) {
+    if (!quick::SubdivideBulgeArc(a, b, bulge, arc)) {
         DrawLine(a, b);
         return;
     }
     if (mode_ == 5) {
-        if (InPick(Screen(*a)))
-            SetSnap(1, transform_.TransformPoint2d(*a));
-        else if (InPick(Screen(*b)))
-            SetSnap(1, transform_.TransformPoint2d(*b));
+        if (InPick(Screen(a)))
+            SetSnap(1, transform_.TransformPoint2d(a));
+        else if (InPick(Screen(b)))
+            SetSnap(1, transform_.TransformPoint2d(b));
         return;
     }
     if (mode_ == 2) {
@@ -123,14 +123,14 @@ void Quick_Pack_Draw::DrawBulgeArc(const Point2d* a, const Point2d* b, double bu
         LineTo(arc.points[i]);
 }
 
-void Quick_Pack_Draw::DrawArc(const Point2d* centre, double radius, double startAngle, double sweep, double) {
-    if (centre == nullptr || !(radius > 0.0) || !Drawing()) return;
+void Quick_Pack_Draw::DrawArc(const Point2d& centre, double radius, double startAngle, double sweep, double) {
+    if (!(radius > 0.0) || !Drawing()) return;
     if (mode_ == 5) {
-        if (InPick(Screen(*centre))) SetSnap(2, transform_.TransformPoint2d(*centre));
+        if (InPick(Screen(centre))) SetSnap(2, transform_.TransformPoint2d(centre));
         return;
     }
     PushMatrix();
-    Translate(centre->x, centre->y);
+    Translate(centre.x, centre.y);
     const int n = quick::ArcStepCount(sweep);
     const double step = sweep / n;
     for (int i = 0; i <= n; ++i) {
@@ -146,19 +146,19 @@ void Quick_Pack_Draw::DrawArc(const Point2d* centre, double radius, double start
     PopMatrix();
 }
 
-void Quick_Pack_Draw::DrawCircle(const Point2d* centre, double radius) {
-    if (centre == nullptr || !(radius > 0.0) || !Drawing()) return;
+void Quick_Pack_Draw::DrawCircle(const Point2d& centre, double radius) {
+    if (!(radius > 0.0) || !Drawing()) return;
     if (mode_ == 5) {
-        if (InPick(Screen(*centre))) SetSnap(2, transform_.TransformPoint2d(*centre));
+        if (InPick(Screen(centre))) SetSnap(2, transform_.TransformPoint2d(centre));
         return;
     }
     if (mode_ == 2) {
-        Extend(centre->Subtract(Point2d(radius, radius)));
-        Extend(centre->Add(Point2d(radius, radius)));
+        Extend(centre.Subtract(Point2d(radius, radius)));
+        Extend(centre.Add(Point2d(radius, radius)));
         return;
     }
     PushMatrix();
-    Translate(centre->x, centre->y);
+    Translate(centre.x, centre.y);
     MoveTo(quick::CirclePoint(radius, 0));
     for (int i = 1; i < quick::kCirclePoints; ++i)
         LineTo(quick::CirclePoint(radius, i));
@@ -166,14 +166,14 @@ void Quick_Pack_Draw::DrawCircle(const Point2d* centre, double radius) {
     PopMatrix();
 }
 
-void Quick_Pack_Draw::FillCircle(const Point2d* centre, double radius) {
-    if (centre == nullptr || !(radius > 0.0) || !Drawing()) return;
+void Quick_Pack_Draw::FillCircle(const Point2d& centre, double radius) {
+    if (!(radius > 0.0) || !Drawing()) return;
     if (mode_ == 2 || mode_ == 5) {
         DrawCircle(centre, radius);
         return;
     }
     PushMatrix();
-    Translate(centre->x, centre->y);
+    Translate(centre.x, centre.y);
     const Pixel A = Screen(Point2d(-radius, radius)), B = Screen(Point2d(radius, -radius));
     const std::int64_t left = pick_.left, top = pick_.top, right = pick_.right, bottom = pick_.bottom;
     if (A.x >= left && B.x <= right && A.y >= top && B.y <= bottom) {
@@ -209,10 +209,10 @@ void Quick_Pack_Draw::FillCircle(const Point2d* centre, double radius) {
 
 // ---- texts ----
 
-QuickDraw::IRender* Quick_Pack_Draw::DrawText(const wchar_t* text, unsigned length, const Point2d* position,
+QuickDraw::IRender* Quick_Pack_Draw::DrawText(const wchar_t* text, int length, const Point2d& position,
                                               double height, double angle, int alignment,
                                               double widthFactor) {
-    return Text(text, length, position, height, angle, alignment, widthFactor, height, false);
+    return Text(text, length, &position, height, angle, alignment, widthFactor, height, false);
 }
 
 QuickDraw::IRender* Quick_Pack_Draw::DrawMText(const wchar_t* text, unsigned length, const Point2d* position,

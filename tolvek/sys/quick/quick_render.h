@@ -1,23 +1,13 @@
-// sys::QuickDraw::IRender, the drawing interface of the quick sketch canvas, and
-// sys::QuickDraw::BulgeVertex, the vertex of its bulged polylines.
+// sys::QuickDraw::IRender, the drawing interface of the quick sketch canvas.
 #pragma once
 
 #include <cstdint>
 
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/quick/quick_draw.h"
 
 namespace sys {
-
-// The bulge belongs to the segment from this vertex to the next: 0 straight, else the tangent
-// of a quarter of the arc's included angle, positive counter-clockwise.
-struct QuickDraw::BulgeVertex {
-    double x = 0.0;
-    double y = 0.0;
-    float bulge = 0.0f;
-};
-
-static_assert(sizeof(QuickDraw::BulgeVertex) == 24);
 
 // A flat 2D canvas (z is always 0) with a command channel of its own. The host makes the
 // renderers and hands them to plug-ins across the module boundary, so the order of the 19
@@ -63,21 +53,22 @@ public:
     virtual void Rotate(double angle) = 0;
     virtual void Scale(double sx, double sy) = 0;
     virtual void SetColor(int color) = 0;
-    // The item the following strokes belong to (0: none); only the pick renderer uses it.
-    virtual void SetItem(std::intptr_t item) = 0;
-    virtual void DrawLine(const Point2d* a, const Point2d* b) = 0;
-    virtual void DrawPolyline(const BulgeVertex* vertices, unsigned count, double width, bool closed) = 0;
-    virtual void DrawPath(const Point2d* points, unsigned count, double width, bool closed) = 0;
-    virtual void DrawBulgeArc(const Point2d* a, const Point2d* b, double bulge, double width) = 0;
+    // The item the following strokes belong to (null: none); only the pick renderer uses it.
+    virtual void SetItem(const void* item) = 0;
+    virtual void DrawLine(const Point2d& a, const Point2d& b) = 0;
+    // The bulge of a vertex belongs to the segment from it to the next.
+    virtual void DrawBulgePolyline(const PolyVertex* vertices, int count, double width, bool closed) = 0;
+    virtual void DrawPolyline(const Point2d* points, int count, double width, bool closed) = 0;
+    virtual void DrawBulgeSegment(const Point2d& a, const Point2d& b, double bulge, double width) = 0;
     // The sweep is signed, radians.
-    virtual void DrawArc(const Point2d* centre, double radius, double startAngle, double sweep,
+    virtual void DrawArc(const Point2d& centre, double radius, double startAngle, double sweep,
                          double width) = 0;
-    virtual void DrawCircle(const Point2d* centre, double radius) = 0;
-    virtual void FillCircle(const Point2d* centre, double radius) = 0;
-    // Makes the next DrawText or DrawMText editable in place under this tag (0: none).
-    virtual void SetTextTag(std::intptr_t tag) = 0;
+    virtual void DrawCircle(const Point2d& centre, double radius) = 0;
+    virtual void FillCircle(const Point2d& centre, double radius) = 0;
+    // Makes the next DrawText or DrawMText editable in place under this key (0: none).
+    virtual void SetTextKey(std::uint64_t key) = 0;
     // The alignment point at the position, turned by the angle (radians).
-    virtual IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* position, double height,
+    virtual IRender* DrawText(const wchar_t* text, int length, const Point2d& position, double height,
                               double angle, int alignment, double widthFactor) = 0;
     // Lines split at line feeds, `linePitch` apart from base line to base line.
     virtual IRender* DrawMText(const wchar_t* text, unsigned length, const Point2d* position, double height,

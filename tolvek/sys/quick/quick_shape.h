@@ -22,8 +22,8 @@ public:
     virtual void GetGrips(IGripList* /*grips*/) {}
     virtual void MoveGrip(void* /*gripData*/, const Point2d& /*delta*/, const wchar_t* /*text*/,
                           int /*textLength*/, QuickDraw* /*canvas*/) {}
-    // Stores an edited text; the tag is the one under which the item drew it.
-    virtual void SetText(std::uint64_t /*textTag*/, const wchar_t* /*text*/, unsigned /*length*/,
+    // Stores an edited text; the key is the one under which the item drew it (SetTextKey).
+    virtual void SetText(std::uint64_t /*textKey*/, const wchar_t* /*text*/, unsigned /*length*/,
                          QuickDraw* /*canvas*/) {}
     virtual void TransformBy(const Matrix44& /*m*/, QuickDraw* /*canvas*/) {}
     virtual bool IsDraggable() { return false; }

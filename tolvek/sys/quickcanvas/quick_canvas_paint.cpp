@@ -91,7 +91,7 @@ void QuickDraw::Redraw() {
             if (gripPixel.x != cursor.x || gripPixel.y != cursor.y) {
                 if (draggedGrip->lineOnly) {
                     renderer->SetColor(0xFFFFFF);
-                    renderer->DrawLine(&world, &draggedGrip->position);
+                    renderer->DrawLine(world, draggedGrip->position);
                 } else if (IShape* copy = draggedGrip->owner->Clone(nullptr)) {
                     copy->MoveGrip(draggedGrip->data, world - draggedGrip->position, nullptr, 0, nullptr);
                     copy->Draw(renderer, false);

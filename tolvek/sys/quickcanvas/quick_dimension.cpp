@@ -14,10 +14,10 @@ Point2d Perp(const Point2d& d) { return {-d.y, d.x}; }
 
 void Tick(QuickDraw::IRender* renderer, const Point2d& at, const Point2d& t) {
     const Point2d ends[2] = {at + t, at - t};
-    renderer->DrawPath(ends, 2, 5.0, false);
+    renderer->DrawPolyline(ends, 2, 5.0, false);
 }
 
-void Line(QuickDraw::IRender* renderer, const Point2d& a, const Point2d& b) { renderer->DrawLine(&a, &b); }
+void Line(QuickDraw::IRender* renderer, const Point2d& a, const Point2d& b) { renderer->DrawLine(a, b); }
 
 } // namespace
 
@@ -117,7 +117,7 @@ std::wstring QuickDimension::Text(double value) const {
 void QuickDimension::DrawText(QuickDraw::IRender* renderer, const Point2d& anchor, double angle, double value) {
     if (color != 0) renderer->SetColor(color);
     const std::wstring text = Text(value);
-    renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &anchor, textHeight, angle, 1, 0.7);
+    renderer->DrawText(text.c_str(), static_cast<int>(text.size()), anchor, textHeight, angle, 1, 0.7);
 }
 
 } // namespace sys

@@ -9,7 +9,7 @@ namespace sys {
 
 void GetPoint_JIG::Draw(QuickDraw::IRender* renderer, const Point2d& cursorWorld, const POINT&) {
     renderer->SetColor(0xFFFFFF);
-    renderer->DrawLine(&base_, &cursorWorld);
+    renderer->DrawLine(base_, cursorWorld);
 }
 
 void GetEntity_Jig::Draw(QuickDraw::IRender* renderer, const Point2d&, const POINT& cursorPixel) {

@@ -42,7 +42,7 @@ void Quick_GL_Draw::DrawGrip(const void* data) {
     if (grip.kind == 1) {
         SetColor(grip.marked ? 0xFF0000 : 0x00FF00);
         const Point2d origin;
-        FillCircle(&origin, d);
+        FillCircle(origin, d);
     } else {
         SetColor(grip.marked ? 0xFF0000 : 0x5B5B5B);
         Outline(GL_QUADS, {{-d, -d}, {-d, d}, {d, d}, {d, -d}});

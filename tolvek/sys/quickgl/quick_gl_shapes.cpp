@@ -49,22 +49,21 @@ void Quick_GL_Draw::SetColor(int color) {
     glColor3ub(static_cast<GLubyte>(c >> 16), static_cast<GLubyte>(c >> 8), static_cast<GLubyte>(c));
 }
 
-void Quick_GL_Draw::SetItem(std::intptr_t) {}
+void Quick_GL_Draw::SetItem(const void*) {}
 
 // ---- lines, arcs and circles -----------------------------------------------------------
 
-void Quick_GL_Draw::DrawLine(const Point2d* a, const Point2d* b) {
-    if (a == nullptr || b == nullptr) return;
+void Quick_GL_Draw::DrawLine(const Point2d& a, const Point2d& b) {
     glBegin(GL_LINES);
-    ShapeVertex(*a);
-    ShapeVertex(*b);
+    ShapeVertex(a);
+    ShapeVertex(b);
     glEnd();
 }
 
-void Quick_GL_Draw::DrawCircle(const Point2d* centre, double radius) {
-    if (centre == nullptr || !(radius > 0.0)) return;
+void Quick_GL_Draw::DrawCircle(const Point2d& centre, double radius) {
+    if (!(radius > 0.0)) return;
     PushMatrix();
-    Translate(centre->x, centre->y);
+    Translate(centre.x, centre.y);
     glBegin(GL_LINE_LOOP);
     for (int i = 0; i < quick::kCirclePoints; ++i)
         ShapeVertex(quick::CirclePoint(radius, i));
@@ -72,10 +71,10 @@ void Quick_GL_Draw::DrawCircle(const Point2d* centre, double radius) {
     PopMatrix();
 }
 
-void Quick_GL_Draw::FillCircle(const Point2d* centre, double radius) {
-    if (centre == nullptr || !(radius > 0.0)) return;
+void Quick_GL_Draw::FillCircle(const Point2d& centre, double radius) {
+    if (!(radius > 0.0)) return;
     PushMatrix();
-    Translate(centre->x, centre->y);
+    Translate(centre.x, centre.y);
     glBegin(GL_TRIANGLE_FAN);
     glVertex2d(0.0, 0.0);
     for (int i = 0; i < quick::kCirclePoints; ++i)
@@ -85,14 +84,14 @@ void Quick_GL_Draw::FillCircle(const Point2d* centre, double radius) {
     PopMatrix();
 }
 
-void Quick_GL_Draw::DrawArc(const Point2d* centre, double radius, double startAngle, double sweep,
+void Quick_GL_Draw::DrawArc(const Point2d& centre, double radius, double startAngle, double sweep,
                             double width) {
-    if (centre == nullptr || !(radius > 0.0)) return;
+    if (!(radius > 0.0)) return;
     const int n = quick::ArcStepCount(sweep);
     const double step = sweep / n;
     auto at = [&](double r, int i) { return Point2d(r, 0.0).Rotated(startAngle + i * step); };
     PushMatrix();
-    Translate(centre->x, centre->y);
+    Translate(centre.x, centre.y);
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i <= n; ++i)
         ShapeVertex(at(radius, i));
@@ -109,22 +108,22 @@ void Quick_GL_Draw::DrawArc(const Point2d* centre, double radius, double startAn
     PopMatrix();
 }
 
-void Quick_GL_Draw::DrawBulgeArc(const Point2d* a, const Point2d* b, double bulge, double width) {
-    if (a == nullptr || b == nullptr || *a == *b) return;
+void Quick_GL_Draw::DrawBulgeSegment(const Point2d& a, const Point2d& b, double bulge, double width) {
+    if (a == b) return;
     const double h = width / 2.0;
     quick::BulgeArcPoints arc;
-    if (!quick::SubdivideBulgeArc(*a, *b, bulge, arc)) {
+    if (!quick::SubdivideBulgeArc(a, b, bulge, arc)) {
         glBegin(GL_LINE_STRIP);
-        ShapeVertex(*a);
-        ShapeVertex(*b);
+        ShapeVertex(a);
+        ShapeVertex(b);
         glEnd();
         if (width > 1.0) {
-            const Point2d n = b->Subtract(*a).Normalized().Perpendicular().Multiply(h);
+            const Point2d n = b.Subtract(a).Normalized().Perpendicular().Multiply(h);
             glBegin(GL_QUAD_STRIP);
-            ShapeVertex(*a - n);
-            ShapeVertex(*a + n);
-            ShapeVertex(*b - n);
-            ShapeVertex(*b + n);
+            ShapeVertex(a - n);
+            ShapeVertex(a + n);
+            ShapeVertex(b - n);
+            ShapeVertex(b + n);
             glEnd();
         }
         return;
@@ -147,10 +146,10 @@ void Quick_GL_Draw::DrawBulgeArc(const Point2d* a, const Point2d* b, double bulg
 
 // ---- polylines and paths ---------------------------------------------------------------
 
-void Quick_GL_Draw::DrawPath(const Point2d* points, unsigned count, double width, bool closed) {
+void Quick_GL_Draw::DrawPolyline(const Point2d* points, int count, double width, bool closed) {
     if (points == nullptr || count <= 1) return;
     glBegin(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
-    for (unsigned i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i)
         ShapeVertex(points[i]);
     glEnd();
     if (!(width > 1.0)) return;
@@ -167,58 +166,58 @@ void Quick_GL_Draw::DrawPath(const Point2d* points, unsigned count, double width
     quick::BuildPathBand(points, count, width / 2.0, closed, strips);
 }
 
-void Quick_GL_Draw::DrawPolyline(const QuickDraw::BulgeVertex* vertices, unsigned count, double width,
-                                 bool closed) {
-    if (vertices == nullptr || count == 0) return;
-    auto point = [&](unsigned i) { return Point2d(vertices[i].x, vertices[i].y); };
-    const unsigned segments = closed ? count : count - 1;
+void Quick_GL_Draw::DrawBulgePolyline(const PolyVertex* vertices, int count, double width,
+                                      bool closed) {
+    if (vertices == nullptr || count <= 0) return;
+    auto point = [&](int i) { return Point2d(vertices[i].point.x, vertices[i].point.y); };
+    const int segments = closed ? count : count - 1;
     bool anyBulge = false;
-    for (unsigned i = 0; i < segments; ++i) {
+    for (int i = 0; i < segments; ++i) {
         const Point2d a = point(i), b = point((i + 1) % count);
         if (vertices[i].bulge != 0.0f) {
             anyBulge = true;
-            DrawBulgeArc(&a, &b, vertices[i].bulge, width);
+            DrawBulgeSegment(a, b, vertices[i].bulge, width);
         } else {
-            DrawLine(&a, &b);
+            DrawLine(a, b);
         }
     }
 
     std::vector<Point2d> run;
     run.reserve(count);
     auto flush = [&] {
-        if (run.size() >= 2) DrawPath(run.data(), static_cast<unsigned>(run.size()), width, false);
+        if (run.size() >= 2) DrawPolyline(run.data(), static_cast<int>(run.size()), width, false);
         run.clear();
     };
     if (!anyBulge) {
         if (width > 1.0) {
-            for (unsigned i = 0; i < count; ++i)
+            for (int i = 0; i < count; ++i)
                 run.push_back(point(i));
-            DrawPath(run.data(), count, width, closed);
+            DrawPolyline(run.data(), count, width, closed);
         }
         return;
     }
 
     // The straight runs between the arcs get their bands here: a run starts at the first
     // vertex or at the end vertex of an arc and ends with the vertex that starts the next arc.
-    unsigned from = 0, to = count - 1;
+    int from = 0, to = count - 1;
     if (closed) {
-        unsigned firstArc = 0, lastArc = 0;
-        for (unsigned i = 0; i < count; ++i) {
+        int firstArc = 0, lastArc = 0;
+        for (int i = 0; i < count; ++i) {
             if (vertices[i].bulge != 0.0f) lastArc = i;
         }
         while (vertices[firstArc].bulge == 0.0f)
             ++firstArc;
         // The run across the closing vertex: after the last arc, on from vertex 0 up to the
         // start of the first arc.
-        for (unsigned i = lastArc + 1; i < count; ++i)
+        for (int i = lastArc + 1; i < count; ++i)
             run.push_back(point(i));
-        for (unsigned i = 0; i <= firstArc; ++i)
+        for (int i = 0; i <= firstArc; ++i)
             run.push_back(point(i));
         flush();
         from = firstArc + 1;
         to = lastArc;
     }
-    for (unsigned i = from; i <= to && i < count; ++i) {
+    for (int i = from; i <= to && i < count; ++i) {
         run.push_back(point(i));
         if (vertices[i].bulge != 0.0f) flush();
     }

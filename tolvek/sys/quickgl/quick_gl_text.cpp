@@ -11,13 +11,13 @@
 
 namespace sys {
 
-void Quick_GL_Draw::SetTextTag(std::intptr_t tag) {
-    textTag_ = tag;
+void Quick_GL_Draw::SetTextKey(std::uint64_t key) {
+    textTag_ = key;
 }
 
-QuickDraw::IRender* Quick_GL_Draw::DrawText(const wchar_t* text, unsigned, const Point2d* position,
+QuickDraw::IRender* Quick_GL_Draw::DrawText(const wchar_t* text, int, const Point2d& position,
                                             double height, double angle, int alignment, double widthFactor) {
-    return Text(text, position, height, angle, alignment, widthFactor, height, false);
+    return Text(text, &position, height, angle, alignment, widthFactor, height, false);
 }
 
 QuickDraw::IRender* Quick_GL_Draw::DrawMText(const wchar_t* text, unsigned, const Point2d* position,

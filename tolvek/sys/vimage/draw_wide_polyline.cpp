@@ -18,15 +18,15 @@ public:
     RenderSink(QuickDraw::IRender* renderer, double width)
         : r_(renderer), width_(width), pick_(renderer->Command(100, nullptr) == 2) {}
     void Part(int part) override {
-        if (pick_) r_->SetItem(part);
+        if (pick_) r_->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(part)));
     }
     void Line(double x1, double y1, double x2, double y2) override {
         const Point2d ends[2] = {{x1, y1}, {x2, y2}};
-        r_->DrawPath(ends, 2, width_, false);
+        r_->DrawPolyline(ends, 2, width_, false);
     }
     void Arc(double cx, double cy, double radius, double startAngle, double sweep) override {
         const Point2d centre(cx, cy);
-        r_->DrawArc(&centre, radius, startAngle, sweep, width_);
+        r_->DrawArc(centre, radius, startAngle, sweep, width_);
     }
 
 private:

@@ -53,20 +53,20 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { colour = c; }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const sys::Point2d* a, const sys::Point2d* b) override { strokes.push_back({*a, *b, 1, colour}); }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex* v, unsigned n, double width, bool) override {
-        for (unsigned i = 0; i + 1 < n; ++i)
-            strokes.push_back({sys::Point2d(v[i].x, v[i].y), sys::Point2d(v[i + 1].x, v[i + 1].y), width, colour});
+    void SetItem(const void*) override {}
+    void DrawLine(const sys::Point2d& a, const sys::Point2d& b) override { strokes.push_back({a, b, 1, colour}); }
+    void DrawBulgePolyline(const sys::PolyVertex* v, int n, double width, bool) override {
+        for (int i = 0; i + 1 < n; ++i)
+            strokes.push_back({sys::Point2d(v[i].point.x, v[i].point.y), sys::Point2d(v[i + 1].point.x, v[i + 1].point.y), width, colour});
     }
-    void DrawPath(const sys::Point2d*, unsigned, double, bool) override {}
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
-    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
-    void DrawCircle(const sys::Point2d*, double) override {}
-    void FillCircle(const sys::Point2d*, double) override {}
-    void SetTextTag(std::intptr_t t) override { tag = t; }
-    IRender* DrawText(const wchar_t* text, unsigned n, const sys::Point2d* at, double, double, int, double) override {
-        texts.push_back({std::wstring(text, n), *at, static_cast<std::uint64_t>(tag), colour});
+    void DrawPolyline(const sys::Point2d*, int, double, bool) override {}
+    void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {}
+    void DrawArc(const sys::Point2d&, double, double, double, double) override {}
+    void DrawCircle(const sys::Point2d&, double) override {}
+    void FillCircle(const sys::Point2d&, double) override {}
+    void SetTextKey(std::uint64_t t) override { tag = t; }
+    IRender* DrawText(const wchar_t* text, int n, const sys::Point2d& at, double, double, int, double) override {
+        texts.push_back({std::wstring(text, n), at, static_cast<std::uint64_t>(tag), colour});
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double, double) override {

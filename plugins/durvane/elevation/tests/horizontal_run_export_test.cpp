@@ -200,20 +200,20 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int) override {}
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const sys::Point2d*, const sys::Point2d*) override {}
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex* v, unsigned n, double, bool) override {
-        if (n == 2) strokes.emplace_back(sys::Point2d(v[0].x, v[0].y), sys::Point2d(v[1].x, v[1].y));
+    void SetItem(const void*) override {}
+    void DrawLine(const sys::Point2d&, const sys::Point2d&) override {}
+    void DrawBulgePolyline(const sys::PolyVertex* v, int n, double, bool) override {
+        if (n == 2) strokes.emplace_back(sys::Point2d(v[0].point.x, v[0].point.y), sys::Point2d(v[1].point.x, v[1].point.y));
     }
-    void DrawPath(const sys::Point2d*, unsigned, double, bool) override {}
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
-    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
-    void DrawCircle(const sys::Point2d*, double) override {}
-    void FillCircle(const sys::Point2d*, double) override {}
-    void SetTextTag(std::intptr_t t) override { tag = t; }
-    IRender* DrawText(const wchar_t* text, unsigned n, const sys::Point2d* at, double, double, int alignment,
+    void DrawPolyline(const sys::Point2d*, int, double, bool) override {}
+    void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {}
+    void DrawArc(const sys::Point2d&, double, double, double, double) override {}
+    void DrawCircle(const sys::Point2d&, double) override {}
+    void FillCircle(const sys::Point2d&, double) override {}
+    void SetTextKey(std::uint64_t t) override { tag = t; }
+    IRender* DrawText(const wchar_t* text, int n, const sys::Point2d& at, double, double, int alignment,
                       double) override {
-        texts.push_back({std::wstring(text, n), *at, tag, alignment});
+        texts.push_back({std::wstring(text, n), at, tag, alignment});
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double, double) override {

@@ -161,20 +161,20 @@ struct RowRecorder final : sys::QuickDraw::IRender {
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int) override {}
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const sys::Point2d*, const sys::Point2d*) override { ++lines; }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const sys::Point2d* p, unsigned n, double width, bool) override {
+    void SetItem(const void*) override {}
+    void DrawLine(const sys::Point2d&, const sys::Point2d&) override { ++lines; }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void DrawPolyline(const sys::Point2d* p, int n, double width, bool) override {
         if (n == 2) pieces.push_back({p[0], p[1], width});
     }
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
-    void DrawArc(const sys::Point2d*, double, double, double, double) override { ++arcs; }
-    void DrawCircle(const sys::Point2d*, double) override {}
-    void FillCircle(const sys::Point2d*, double) override {}
-    void SetTextTag(std::intptr_t t) override { tag = t; }
-    IRender* DrawText(const wchar_t* text, unsigned n, const sys::Point2d* at, double, double angle, int alignment,
+    void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {}
+    void DrawArc(const sys::Point2d&, double, double, double, double) override { ++arcs; }
+    void DrawCircle(const sys::Point2d&, double) override {}
+    void FillCircle(const sys::Point2d&, double) override {}
+    void SetTextKey(std::uint64_t t) override { tag = t; }
+    IRender* DrawText(const wchar_t* text, int n, const sys::Point2d& at, double, double angle, int alignment,
                       double) override {
-        texts[tag] = {std::wstring(text, n), *at, angle, alignment};
+        texts[tag] = {std::wstring(text, n), at, angle, alignment};
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double, double) override {

@@ -461,17 +461,17 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { color = c; }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const sys::Point2d* a, const sys::Point2d* b) override { lines.emplace_back(*a, *b); }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const sys::Point2d*, unsigned, double, bool) override {}
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
-    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
-    void DrawCircle(const sys::Point2d* c, double r) override { rings.push_back({color, *c, r}); }
-    void FillCircle(const sys::Point2d* c, double r) override { dots.push_back({color, *c, r}); }
-    void SetTextTag(std::intptr_t) override {}
-    IRender* DrawText(const wchar_t* text, unsigned n, const sys::Point2d* at, double, double, int, double) override {
-        texts.emplace_back(std::wstring(text, n), *at);
+    void SetItem(const void*) override {}
+    void DrawLine(const sys::Point2d& a, const sys::Point2d& b) override { lines.emplace_back(a, b); }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void DrawPolyline(const sys::Point2d*, int, double, bool) override {}
+    void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {}
+    void DrawArc(const sys::Point2d&, double, double, double, double) override {}
+    void DrawCircle(const sys::Point2d& c, double r) override { rings.push_back({color, c, r}); }
+    void FillCircle(const sys::Point2d& c, double r) override { dots.push_back({color, c, r}); }
+    void SetTextKey(std::uint64_t) override {}
+    IRender* DrawText(const wchar_t* text, int n, const sys::Point2d& at, double, double, int, double) override {
+        texts.emplace_back(std::wstring(text, n), at);
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double, double) override {

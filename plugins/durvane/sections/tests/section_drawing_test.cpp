@@ -40,33 +40,33 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { colour = c; }
-    void SetItem(std::intptr_t item) override { items.push_back(item); }
-    void DrawLine(const Point2d* a, const Point2d* b) override { lines.push_back({{*a, *b}, colour, 0}); }
-    void DrawPolyline(const QuickDraw::BulgeVertex* v, unsigned n, double width, bool) override {
+    void SetItem(const void* item) override { items.push_back(reinterpret_cast<std::intptr_t>(item)); }
+    void DrawLine(const Point2d& a, const Point2d& b) override { lines.push_back({{a, b}, colour, 0}); }
+    void DrawBulgePolyline(const sys::PolyVertex* v, int n, double width, bool) override {
         Polyline p{{}, colour, width};
-        for (unsigned i = 0; i < n; ++i) p.points.emplace_back(v[i].x, v[i].y);
+        for (int i = 0; i < n; ++i) p.points.emplace_back(v[i].point.x, v[i].point.y);
         polylines.push_back(p);
     }
-    void DrawPath(const Point2d* p, unsigned n, double width, bool) override {
+    void DrawPolyline(const Point2d* p, int n, double width, bool) override {
         paths.push_back({std::vector<Point2d>(p, p + n), colour, width});
     }
-    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
-    void DrawArc(const Point2d*, double, double, double, double) override {}
-    void DrawCircle(const Point2d*, double) override {}
-    void FillCircle(const Point2d* c, double) override {
-        discs.push_back(*c);
+    void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override {}
+    void DrawArc(const Point2d&, double, double, double, double) override {}
+    void DrawCircle(const Point2d&, double) override {}
+    void FillCircle(const Point2d& c, double) override {
+        discs.push_back(c);
         discColours.push_back(colour);
     }
-    void SetTextTag(std::intptr_t t) override { tag = t; }
-    IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* at, double, double, int alignment,
+    void SetTextKey(std::uint64_t t) override { tag = t; }
+    IRender* DrawText(const wchar_t* text, int length, const Point2d& at, double, double, int alignment,
                       double) override {
-        texts.push_back({std::wstring(text, length), *at, alignment, tag});
+        texts.push_back({std::wstring(text, length), at, alignment, tag});
         tag = 0;
         return this;
     }
     IRender* DrawMText(const wchar_t* text, unsigned length, const Point2d* at, double h, double a, int al,
                        double wf, double) override {
-        return DrawText(text, length, at, h, a, al, wf);
+        return DrawText(text, length, *at, h, a, al, wf);
     }
     double MeasureText(const wchar_t*, double, double) override { return 0; }
 

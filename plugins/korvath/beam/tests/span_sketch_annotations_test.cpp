@@ -42,26 +42,26 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { colour = c; }
-    void SetItem(std::intptr_t value) override
+    void SetItem(const void* value) override
     {
-        item = value;
-        items.push_back(value);
+        item = reinterpret_cast<std::intptr_t>(value);
+        items.push_back(reinterpret_cast<std::intptr_t>(value));
     }
-    void DrawLine(const sys::Point2d*, const sys::Point2d*) override {}
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const sys::Point2d* p, unsigned count, double, bool) override
+    void DrawLine(const sys::Point2d&, const sys::Point2d&) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void DrawPolyline(const sys::Point2d* p, int count, double, bool) override
     {
         paths.emplace_back(p, p + count);
     }
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
-    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
-    void DrawCircle(const sys::Point2d*, double) override {}
-    void FillCircle(const sys::Point2d*, double) override {}
-    void SetTextTag(std::intptr_t tag) override { key = tag; }
-    IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double height, double angle,
+    void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {}
+    void DrawArc(const sys::Point2d&, double, double, double, double) override {}
+    void DrawCircle(const sys::Point2d&, double) override {}
+    void FillCircle(const sys::Point2d&, double) override {}
+    void SetTextKey(std::uint64_t value) override { key = static_cast<std::intptr_t>(value); }
+    IRender* DrawText(const wchar_t* text, int length, const sys::Point2d& at, double height, double angle,
                       int alignment, double) override
     {
-        return Add(text, length, at, height, angle, alignment, 0.0);
+        return Add(text, length, &at, height, angle, alignment, 0.0);
     }
     IRender* DrawMText(const wchar_t* text, unsigned length, const sys::Point2d* at, double height, double angle,
                        int alignment, double, double pitch) override

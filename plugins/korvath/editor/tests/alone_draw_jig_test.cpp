@@ -24,16 +24,16 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int) override {}
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const Point2d*, const Point2d*) override {}
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned count, double, bool) override { vertices = count; }
-    void DrawPath(const Point2d*, unsigned, double, bool) override {}
-    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
-    void DrawArc(const Point2d*, double, double, double, double) override {}
-    void DrawCircle(const Point2d*, double) override {}
-    void FillCircle(const Point2d*, double) override {}
-    void SetTextTag(std::intptr_t) override {}
-    IRender* DrawText(const wchar_t* text, unsigned length, const Point2d*, double, double, int, double) override {
+    void SetItem(const void*) override {}
+    void DrawLine(const Point2d&, const Point2d&) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int count, double, bool) override { vertices = count; }
+    void DrawPolyline(const Point2d*, int, double, bool) override {}
+    void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override {}
+    void DrawArc(const Point2d&, double, double, double, double) override {}
+    void DrawCircle(const Point2d&, double) override {}
+    void FillCircle(const Point2d&, double) override {}
+    void SetTextKey(std::uint64_t) override {}
+    IRender* DrawText(const wchar_t* text, int length, const Point2d&, double, double, int, double) override {
         texts.emplace_back(text, length);
         return this;
     }

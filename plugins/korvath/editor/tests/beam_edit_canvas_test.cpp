@@ -79,7 +79,7 @@ TEST_F(BeamEditCanvasTest, ASpansInSituItemTypedOverChangesTheSpanAndItsWidthIts
     struct TagRecorder final : quicktest::StrokeSink {
         std::vector<std::pair<std::intptr_t, std::wstring>> tagged;
         std::intptr_t Command(int, void*) override { return 0; }
-        IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double height, double angle,
+        IRender* DrawText(const wchar_t* text, int length, const sys::Point2d& at, double height, double angle,
                           int alignment, double widthFactor) override {
             if (textTag != 0) tagged.emplace_back(textTag, std::wstring(text, length));
             textTag = 0;

@@ -50,20 +50,20 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int color) override { colour = color; }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const Point2d*, const Point2d*) override { ++lines; }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const Point2d* points, unsigned count, double width, bool) override {
+    void SetItem(const void*) override {}
+    void DrawLine(const Point2d&, const Point2d&) override { ++lines; }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void DrawPolyline(const Point2d* points, int count, double width, bool) override {
         paths.push_back({std::vector<Point2d>(points, points + count), width, colour});
     }
-    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
-    void DrawArc(const Point2d*, double, double, double, double) override {}
-    void DrawCircle(const Point2d*, double) override {}
-    void FillCircle(const Point2d*, double) override {}
-    void SetTextTag(std::intptr_t t) override { tag = t; }
-    IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* position, double height, double, int alignment,
+    void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override {}
+    void DrawArc(const Point2d&, double, double, double, double) override {}
+    void DrawCircle(const Point2d&, double) override {}
+    void FillCircle(const Point2d&, double) override {}
+    void SetTextKey(std::uint64_t t) override { tag = t; }
+    IRender* DrawText(const wchar_t* text, int length, const Point2d& position, double height, double, int alignment,
                       double) override {
-        texts.push_back({std::wstring(text, length), *position, height, alignment, tag});
+        texts.push_back({std::wstring(text, length), position, height, alignment, tag});
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double, double) override {

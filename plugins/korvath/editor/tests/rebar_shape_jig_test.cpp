@@ -30,20 +30,20 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int colour) override { colours.push_back(colour); }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const Point2d* a, const Point2d*) override { Stroke(a->y); }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex* v, unsigned count, double, bool) override {
-        if (count > 0) Stroke(v[0].y);
+    void SetItem(const void*) override {}
+    void DrawLine(const Point2d& a, const Point2d&) override { Stroke(a.y); }
+    void DrawBulgePolyline(const sys::PolyVertex* v, int count, double, bool) override {
+        if (count > 0) Stroke(v[0].point.y);
     }
-    void DrawPath(const Point2d* p, unsigned count, double, bool) override {
+    void DrawPolyline(const Point2d* p, int count, double, bool) override {
         if (count > 0) Stroke(p[0].y);
     }
-    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
-    void DrawArc(const Point2d*, double, double, double, double) override {}
-    void DrawCircle(const Point2d*, double) override {}
-    void FillCircle(const Point2d*, double) override {}
-    void SetTextTag(std::intptr_t) override {}
-    IRender* DrawText(const wchar_t*, unsigned, const Point2d*, double, double, int, double) override { return this; }
+    void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override {}
+    void DrawArc(const Point2d&, double, double, double, double) override {}
+    void DrawCircle(const Point2d&, double) override {}
+    void FillCircle(const Point2d&, double) override {}
+    void SetTextKey(std::uint64_t) override {}
+    IRender* DrawText(const wchar_t*, int, const Point2d&, double, double, int, double) override { return this; }
     IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double, double) override {
         return this;
     }

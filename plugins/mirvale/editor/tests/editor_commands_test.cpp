@@ -295,8 +295,8 @@ TEST(MeasureJig, UprightBesideTheBoxLevelAboveItAlongThePointsInside) {
 
 class DotSink final : public quicktest::StrokeSink {
 public:
-    void FillCircle(const sys::Point2d* c, double r) override {
-        dots.push_back(*c);
+    void FillCircle(const sys::Point2d& c, double r) override {
+        dots.push_back(c);
         radius = r;
     }
     std::vector<sys::Point2d> dots;

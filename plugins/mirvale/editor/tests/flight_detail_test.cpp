@@ -31,32 +31,32 @@ public:
         sys::Point2d at;
         int alignment;
     };
-    void SetTextTag(std::intptr_t tag) override {
-        StrokeSink::SetTextTag(tag);
-        key = tag;
+    void SetTextKey(std::uint64_t value) override {
+        StrokeSink::SetTextKey(value);
+        key = static_cast<std::intptr_t>(value);
     }
     void SetColor(int color) override {
         StrokeSink::SetColor(color);
         colours.push_back(color);
     }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex* v, unsigned count, double width, bool closed) override {
-        StrokeSink::DrawPolyline(v, count, width, closed);
+    void DrawBulgePolyline(const sys::PolyVertex* v, int count, double width, bool closed) override {
+        StrokeSink::DrawBulgePolyline(v, count, width, closed);
         if (width != 4.0) return;
         ++bars;
         barLines.emplace_back();
-        for (unsigned i = 0; i < count; ++i) barLines.back().push_back({v[i].x, v[i].y});
+        for (int i = 0; i < count; ++i) barLines.back().push_back({v[i].point.x, v[i].point.y});
         barColours.push_back(lastColor);
     }
-    IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double height, double angle,
+    IRender* DrawText(const wchar_t* text, int length, const sys::Point2d& at, double height, double angle,
                       int alignment, double widthFactor) override {
-        keyed.push_back({std::wstring(text, length), key, *at, alignment});
+        keyed.push_back({std::wstring(text, length), key, at, alignment});
         key = 0;
         return StrokeSink::DrawText(text, length, at, height, angle, alignment, widthFactor);
     }
     IRender* DrawMText(const wchar_t* text, unsigned length, const sys::Point2d* at, double height, double angle,
                        int alignment, double widthFactor, double pitch) override {
         linePitches.push_back(pitch);
-        return DrawText(text, length, at, height, angle, alignment, widthFactor);
+        return DrawText(text, length, *at, height, angle, alignment, widthFactor);
     }
     std::vector<double> linePitches; // of the multi-line texts, in drawing order
     const Keyed* Find(std::uint32_t k) const {

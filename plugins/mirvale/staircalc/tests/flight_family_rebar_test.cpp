@@ -281,14 +281,14 @@ public:
     std::vector<unsigned> polylines;
     std::vector<sys::Point2d> first;
     std::vector<std::intptr_t> tags;
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex* v, unsigned count, double width, bool closed) override {
+    void DrawBulgePolyline(const sys::PolyVertex* v, int count, double width, bool closed) override {
         polylines.push_back(count);
-        for (unsigned i = 0; i < count; ++i) first.push_back({v[i].x, v[i].y});
-        StrokeSink::DrawPolyline(v, count, width, closed);
+        for (int i = 0; i < count; ++i) first.push_back({v[i].point.x, v[i].point.y});
+        StrokeSink::DrawBulgePolyline(v, count, width, closed);
     }
-    void SetTextTag(std::intptr_t tag) override {
-        tags.push_back(tag);
-        StrokeSink::SetTextTag(tag);
+    void SetTextKey(std::uint64_t key) override {
+        tags.push_back(key);
+        StrokeSink::SetTextKey(key);
     }
 };
 

@@ -21,10 +21,10 @@ constexpr double kBendRadius = 5.0;
 
 void Arrow(sys::QuickDraw::IRender* r, const sys::Point2d& from, const sys::Point2d& n) {
     const sys::Point2d tip = from + n * 500;
-    r->DrawLine(&from, &tip);
+    r->DrawLine(from, tip);
     for (double turn : {M_PI / 4, -M_PI / 4}) {
         const sys::Point2d barb = tip - n.Rotated(turn) * 70;
-        r->DrawLine(&tip, &barb);
+        r->DrawLine(tip, barb);
     }
 }
 
@@ -49,9 +49,9 @@ void BarWithLabels(sys::QuickDraw::IRender* r, const sys::Point2d& a, const sys:
     const sys::Point2d mid = sys::Point2d::MidPoint(a, b);
     const std::wstring text = SpecText(spec);
     const sys::Point2d below = mid - n * 15, above = mid + n * 15;
-    r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &below, 50, angle, 9, 1.0);
+    r->DrawText(text.c_str(), static_cast<int>(text.size()), below, 50, angle, 9, 1.0);
     const std::wstring length = std::to_wstring(static_cast<int>(std::lround((b - a).Length())));
-    r->DrawText(length.c_str(), static_cast<unsigned>(length.size()), &above, 50, angle, 1, 1.0);
+    r->DrawText(length.c_str(), static_cast<int>(length.size()), above, 50, angle, 1, 1.0);
 }
 
 } // namespace
@@ -78,7 +78,7 @@ void CFZ_SPJin_Jig::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, cons
         BarWithLabels(r, barStart, mode == 0 ? c : barEnd, spec);
         if (mode == 1) {
             r->SetColor(kWhite);
-            r->DrawLine(&arrangeStart, &c);
+            r->DrawLine(arrangeStart, c);
         }
     }
     cursorX_ = c.x;
@@ -106,7 +106,7 @@ void CFZ_QuYu_Jig::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const
     if (vertices.size() == 2) {
         const sys::Point2d a = vertices[0].point, b = vertices[1].point;
         r->SetColor(kWhite);
-        r->DrawLine(&a, &b);
+        r->DrawLine(a, b);
         const sys::Point2d d = (b - a).Normalized();
         const bool left = (b - a).Cross(c - a) > 0;
         const sys::Point2d n = left ? d.Perpendicular() : -d.Perpendicular();
@@ -120,9 +120,9 @@ void CFZ_QuYu_Jig::Draw(sys::QuickDraw::IRender* r, const sys::Point2d& c, const
     const sys::Point2d c0 = face.corners[0].point, c1 = face.corners[1].point;
     const sys::Point2d n = -(c1 - c0).Normalized().Perpendicular(); // turned clockwise
     Arrow(r, sys::Point2d::MidPoint(c0, c1), n);
-    sys::QuickDraw::BulgeVertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {face.corners[i].point.x, face.corners[i].point.y, face.corners[i].bulge};
-    r->DrawPolyline(v, 4, 5.0, true);
+    sys::PolyVertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = face.corners[i];
+    r->DrawBulgePolyline(v, 4, 5.0, true);
 }
 
 } // namespace pellimor

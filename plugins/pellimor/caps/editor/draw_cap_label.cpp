@@ -16,9 +16,9 @@ void DrawCapLabel(sys::QuickDraw::IRender* renderer, const std::wstring& text, c
         dir = -dir;
     }
     const sys::Point2d n = dir.Perpendicular();
-    if (id != 0) renderer->SetTextTag(id);
+    if (id != 0) renderer->SetTextKey(id);
     const sys::Point2d at = alignment == 9 ? mid - n * 20.0 : mid + n * 20.0;
-    renderer->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, height, angle, alignment, 1.0);
+    renderer->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, angle, alignment, 1.0);
 }
 
 } // namespace pellimor

@@ -134,7 +134,7 @@ void DrawBarDots(sys::QuickDraw::IRender* r, double x0, double y0, double span, 
         if (i == 0) x += 15;
         else if (i + 1 == at.size()) x -= 15;
         const sys::Point2d c(x, y0 + 15);
-        r->FillCircle(&c, 10);
+        r->FillCircle(c, 10);
     }
 }
 

@@ -29,13 +29,10 @@ void* ZhuMaoCeShiFuShiShapeGripData(int id) { return reinterpret_cast<void*>(sta
 
 void DrawOutline(sys::QuickDraw::IRender* r, const std::vector<sys::PolyVertex>& outline, bool closed) {
     if (outline.size() < 2) return;
-    std::vector<sys::QuickDraw::BulgeVertex> v;
-    v.reserve(outline.size());
-    for (const sys::PolyVertex& p : outline) v.push_back({p.point.x, p.point.y, p.bulge});
-    r->DrawPolyline(v.data(), static_cast<unsigned>(v.size()), 1.0, closed);
+    r->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, closed);
 }
 
-void DrawSegment(sys::QuickDraw::IRender* r, const sys::Point2d& a, const sys::Point2d& b) { r->DrawLine(&a, &b); }
+void DrawSegment(sys::QuickDraw::IRender* r, const sys::Point2d& a, const sys::Point2d& b) { r->DrawLine(a, b); }
 
 // x takes a neighbour's x when within 80 of it, y a neighbour's y.
 void SnapToNeighbours(sys::Point2d& v, const sys::Point2d& previous, const sys::Point2d& next) {
@@ -208,14 +205,14 @@ void ZhuMao_CeShi_FuShi_Shape::DrawSection(sys::QuickDraw::IRender* r) const {
     sys::Point2d at(rs.min.x - 200, top);
     for (auto [id, value] : vertical) {
         const sys::Point2d below = at - sys::Point2d(0, value);
-        r->SetTextTag(id);
+        r->SetTextKey(id);
         dimension.DrawOffset(r, below, at, -40);
         at = below;
     }
     at = at + sys::Point2d(200, -200);
     for (auto [id, value] : horizontal) {
         const sys::Point2d right = at + sys::Point2d(value, 0);
-        r->SetTextTag(id);
+        r->SetTextKey(id);
         dimension.DrawOffset(r, right, at, -40);
         at = right;
     }

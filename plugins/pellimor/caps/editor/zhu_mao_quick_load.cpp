@@ -26,13 +26,11 @@ constexpr int kBeamColour = 0xF08650;
 constexpr int kZhuMaoQuickLoadWhite = 0xFFFFFF;
 constexpr int kZhuMaoQuickLoadGreen = 0x00FF00;
 
-void ZhuMaoQuickLoadDrawSegment(sys::QuickDraw::IRender* r, const sys::Point2d& a, const sys::Point2d& b) { r->DrawLine(&a, &b); }
+void ZhuMaoQuickLoadDrawSegment(sys::QuickDraw::IRender* r, const sys::Point2d& a, const sys::Point2d& b) { r->DrawLine(a, b); }
 
 void Outline(sys::QuickDraw::IRender* r, const std::vector<sys::PolyVertex>& outline, bool closed) {
     if (outline.size() < 2) return;
-    std::vector<sys::QuickDraw::BulgeVertex> v;
-    for (const sys::PolyVertex& p : outline) v.push_back({p.point.x, p.point.y, p.bulge});
-    r->DrawPolyline(v.data(), static_cast<unsigned>(v.size()), 1.0, closed);
+    r->DrawBulgePolyline(outline.data(), static_cast<int>(outline.size()), 1.0, closed);
 }
 
 // Where segment a-b crosses segment c-d.
@@ -177,7 +175,7 @@ void ZhuMao_Quick::DrawUnder(IRender* r, bool) {
                 const sys::Point2d mark[6] = {p - nrm * (0.7 * w), p - nrm * (0.3 * w),
                                               p - nrm * (0.3 * w) + f * (0.4 * w), p + nrm * (0.3 * w) + g * (0.4 * w),
                                               p + nrm * (0.3 * w), p + nrm * (0.7 * w)};
-                r->DrawPath(mark, 6, 1.0, false);
+                r->DrawPolyline(mark, 6, 1.0, false);
             } else {
                 ZhuMaoQuickLoadDrawSegment(r, p - h, p + h);
             }

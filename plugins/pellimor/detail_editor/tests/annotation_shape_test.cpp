@@ -33,18 +33,18 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { colour = c; }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const Point2d* a, const Point2d* b) override { lines.push_back({*a, *b}); }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const Point2d*, unsigned, double, bool) override {}
-    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
-    void DrawArc(const Point2d*, double, double, double, double) override {}
-    void DrawCircle(const Point2d*, double) override {}
-    void FillCircle(const Point2d* c, double r) override { dots.push_back({*c, {r, 0}}); }
-    void SetTextTag(std::intptr_t t) override { tag = t; }
-    IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* at, double height, double,
+    void SetItem(const void*) override {}
+    void DrawLine(const Point2d& a, const Point2d& b) override { lines.push_back({a, b}); }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void DrawPolyline(const Point2d*, int, double, bool) override {}
+    void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override {}
+    void DrawArc(const Point2d&, double, double, double, double) override {}
+    void DrawCircle(const Point2d&, double) override {}
+    void FillCircle(const Point2d& c, double r) override { dots.push_back({c, {r, 0}}); }
+    void SetTextKey(std::uint64_t t) override { tag = t; }
+    IRender* DrawText(const wchar_t* text, int length, const Point2d& at, double height, double,
                       int alignment, double) override {
-        texts.push_back({std::wstring(text, length), *at, height, alignment, tag, colour});
+        texts.push_back({std::wstring(text, length), at, height, alignment, tag, colour});
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double,

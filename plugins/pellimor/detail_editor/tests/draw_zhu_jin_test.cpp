@@ -42,24 +42,24 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { color = c; }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const sys::Point2d*, const sys::Point2d*) override { ++lines; }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned count, double width, bool) override {
+    void SetItem(const void*) override {}
+    void DrawLine(const sys::Point2d&, const sys::Point2d&) override { ++lines; }
+    void DrawBulgePolyline(const sys::PolyVertex*, int count, double width, bool) override {
         bands.push_back({count, width});
     }
-    void DrawPath(const sys::Point2d* p, unsigned count, double width, bool) override {
+    void DrawPolyline(const sys::Point2d* p, int count, double width, bool) override {
         strokes.push_back({color, width, count > 0 ? p[0] : sys::Point2d(), count > 0 ? p[count - 1] : sys::Point2d()});
     }
-    void DrawBulgeArc(const sys::Point2d* a, const sys::Point2d* b, double, double width) override {
-        strokes.push_back({color, width, *a, *b});
+    void DrawBulgeSegment(const sys::Point2d& a, const sys::Point2d& b, double, double width) override {
+        strokes.push_back({color, width, a, b});
     }
-    void DrawArc(const sys::Point2d* c, double radius, double start, double sweep, double width) override {
-        strokes.push_back({color, width, *c, sys::Point2d(radius, start + sweep)});
+    void DrawArc(const sys::Point2d& c, double radius, double start, double sweep, double width) override {
+        strokes.push_back({color, width, c, sys::Point2d(radius, start + sweep)});
     }
-    void DrawCircle(const sys::Point2d* c, double r) override { circles.push_back({color, *c, r, false}); }
-    void FillCircle(const sys::Point2d* c, double r) override { circles.push_back({color, *c, r, true}); }
-    void SetTextTag(std::intptr_t) override {}
-    IRender* DrawText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double) override {
+    void DrawCircle(const sys::Point2d& c, double r) override { circles.push_back({color, c, r, false}); }
+    void FillCircle(const sys::Point2d& c, double r) override { circles.push_back({color, c, r, true}); }
+    void SetTextKey(std::uint64_t) override {}
+    IRender* DrawText(const wchar_t*, int, const sys::Point2d&, double, double, int, double) override {
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double, double) override {
@@ -73,7 +73,7 @@ public:
         return n;
     }
     struct BandCall {
-        unsigned count;
+        int count;
         double width;
     };
     // A stroke of a band: its colour, width and two points that place it.

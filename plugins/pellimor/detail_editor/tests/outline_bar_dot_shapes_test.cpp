@@ -36,20 +36,20 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { colour = c; }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const Point2d* a, const Point2d* b) override { lines.push_back({colour, *a, *b}); }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override { ++polylines; }
-    void DrawPath(const Point2d* p, unsigned n, double width, bool) override {
+    void SetItem(const void*) override {}
+    void DrawLine(const Point2d& a, const Point2d& b) override { lines.push_back({colour, a, b}); }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override { ++polylines; }
+    void DrawPolyline(const Point2d* p, int n, double width, bool) override {
         if (n == 2) paths.push_back({colour, p[0], p[1], width});
     }
-    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
-    void DrawArc(const Point2d*, double, double, double, double) override {}
-    void DrawCircle(const Point2d*, double) override {}
-    void FillCircle(const Point2d* c, double r) override { fills.push_back({colour, *c, r}); }
-    void SetTextTag(std::intptr_t t) override { tag = t; }
-    IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* at, double height, double, int alignment,
+    void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override {}
+    void DrawArc(const Point2d&, double, double, double, double) override {}
+    void DrawCircle(const Point2d&, double) override {}
+    void FillCircle(const Point2d& c, double r) override { fills.push_back({colour, c, r}); }
+    void SetTextKey(std::uint64_t t) override { tag = t; }
+    IRender* DrawText(const wchar_t* text, int length, const Point2d& at, double height, double, int alignment,
                       double) override {
-        texts.push_back({std::wstring(text, length), tag, colour, *at, height, alignment});
+        texts.push_back({std::wstring(text, length), tag, colour, at, height, alignment});
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double, double) override {

@@ -118,23 +118,23 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int) override {}
-    void SetItem(std::intptr_t item) override {
-        items.push_back(item);
-        current = item;
+    void SetItem(const void* item) override {
+        items.push_back(reinterpret_cast<std::intptr_t>(item));
+        current = reinterpret_cast<std::intptr_t>(item);
     }
-    void DrawLine(const Point2d* a, const Point2d* b) override { drawn.push_back({current, *a, *b}); }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const Point2d* points, unsigned count, double width, bool) override {
+    void DrawLine(const Point2d& a, const Point2d& b) override { drawn.push_back({current, a, b}); }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void DrawPolyline(const Point2d* points, int count, double width, bool) override {
         if (count == 2) band.push_back({points[0], points[1], width, current});
     }
-    void DrawBulgeArc(const Point2d* a, const Point2d* b, double, double) override {
-        drawn.push_back({current, *a, *b});
+    void DrawBulgeSegment(const Point2d& a, const Point2d& b, double, double) override {
+        drawn.push_back({current, a, b});
     }
-    void DrawArc(const Point2d*, double, double, double, double) override { ++bandArcs; }
-    void DrawCircle(const Point2d*, double) override {}
-    void FillCircle(const Point2d*, double) override {}
-    void SetTextTag(std::intptr_t) override {}
-    IRender* DrawText(const wchar_t*, unsigned, const Point2d*, double, double, int, double) override {
+    void DrawArc(const Point2d&, double, double, double, double) override { ++bandArcs; }
+    void DrawCircle(const Point2d&, double) override {}
+    void FillCircle(const Point2d&, double) override {}
+    void SetTextKey(std::uint64_t) override {}
+    IRender* DrawText(const wchar_t*, int, const Point2d&, double, double, int, double) override {
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double,

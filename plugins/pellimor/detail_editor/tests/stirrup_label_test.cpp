@@ -271,18 +271,18 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int) override {}
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const sys::Point2d*, const sys::Point2d*) override {}
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const sys::Point2d*, unsigned, double, bool) override {}
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
-    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
-    void DrawCircle(const sys::Point2d*, double) override {}
-    void FillCircle(const sys::Point2d*, double) override {}
-    void SetTextTag(std::intptr_t tag) override { pending = tag; }
-    IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double, double, int alignment,
+    void SetItem(const void*) override {}
+    void DrawLine(const sys::Point2d&, const sys::Point2d&) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void DrawPolyline(const sys::Point2d*, int, double, bool) override {}
+    void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {}
+    void DrawArc(const sys::Point2d&, double, double, double, double) override {}
+    void DrawCircle(const sys::Point2d&, double) override {}
+    void FillCircle(const sys::Point2d&, double) override {}
+    void SetTextKey(std::uint64_t key) override { pending = key; }
+    IRender* DrawText(const wchar_t* text, int length, const sys::Point2d& at, double, double, int alignment,
                       double) override {
-        texts.push_back({pending, std::wstring(text, length), *at, alignment});
+        texts.push_back({pending, std::wstring(text, length), at, alignment});
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double,

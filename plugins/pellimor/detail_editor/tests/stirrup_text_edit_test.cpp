@@ -51,18 +51,18 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { colour = c; }
-    void SetItem(std::intptr_t item) override { items.push_back(item); }
-    void DrawLine(const Point2d*, const Point2d*) override { ++lines; }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const Point2d*, unsigned, double width, bool) override { widths.push_back(width); }
-    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override { ++lines; }
-    void DrawArc(const Point2d*, double, double, double, double width) override { widths.push_back(width); }
-    void DrawCircle(const Point2d*, double) override {}
-    void FillCircle(const Point2d*, double) override {}
-    void SetTextTag(std::intptr_t tag) override { pending = tag; }
-    IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* at, double, double angle, int,
+    void SetItem(const void* item) override { items.push_back(reinterpret_cast<std::intptr_t>(item)); }
+    void DrawLine(const Point2d&, const Point2d&) override { ++lines; }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void DrawPolyline(const Point2d*, int, double width, bool) override { widths.push_back(width); }
+    void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override { ++lines; }
+    void DrawArc(const Point2d&, double, double, double, double width) override { widths.push_back(width); }
+    void DrawCircle(const Point2d&, double) override {}
+    void FillCircle(const Point2d&, double) override {}
+    void SetTextKey(std::uint64_t key) override { pending = key; }
+    IRender* DrawText(const wchar_t* text, int length, const Point2d& at, double, double angle, int,
                       double) override {
-        texts.push_back({pending, std::wstring(text, length), *at, angle});
+        texts.push_back({pending, std::wstring(text, length), at, angle});
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double,

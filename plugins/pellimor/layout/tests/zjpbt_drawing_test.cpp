@@ -40,20 +40,20 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int color) override { colour_ = color; }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const sys::Point2d* a, const sys::Point2d* b) override { Add("line", {*a, *b}, 0); }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override { Add("polyline", {}, 0); }
-    void DrawPath(const sys::Point2d* points, unsigned count, double width, bool closed) override {
+    void SetItem(const void*) override {}
+    void DrawLine(const sys::Point2d& a, const sys::Point2d& b) override { Add("line", {a, b}, 0); }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override { Add("polyline", {}, 0); }
+    void DrawPolyline(const sys::Point2d* points, int count, double width, bool closed) override {
         Add(closed ? "closed" : "stroke", std::vector<sys::Point2d>(points, points + count), width);
     }
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override { Add("arc", {}, 0); }
-    void DrawArc(const sys::Point2d*, double, double, double, double) override { Add("arc", {}, 0); }
-    void DrawCircle(const sys::Point2d* c, double r) override { Add("circle", {*c}, r); }
-    void FillCircle(const sys::Point2d* c, double r) override { Add("dot", {*c}, r); }
-    void SetTextTag(std::intptr_t tag) override { tag_ = tag; }
-    IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double height, double angle,
+    void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override { Add("arc", {}, 0); }
+    void DrawArc(const sys::Point2d&, double, double, double, double) override { Add("arc", {}, 0); }
+    void DrawCircle(const sys::Point2d& c, double r) override { Add("circle", {c}, r); }
+    void FillCircle(const sys::Point2d& c, double r) override { Add("dot", {c}, r); }
+    void SetTextKey(std::uint64_t key) override { tag_ = key; }
+    IRender* DrawText(const wchar_t* text, int length, const sys::Point2d& at, double height, double angle,
                       int alignment, double) override {
-        Drawn d{"text", colour_, tag_, {*at}, 0, std::wstring(text, length), height, angle, alignment};
+        Drawn d{"text", colour_, tag_, {at}, 0, std::wstring(text, length), height, angle, alignment};
         tag_ = 0; // a tag marks only the next text
         drawn.push_back(std::move(d));
         return this;

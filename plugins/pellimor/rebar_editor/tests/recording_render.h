@@ -33,24 +33,24 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { colour = c; }
-    void SetItem(std::intptr_t i) override { item = i; }
-    void DrawLine(const sys::Point2d* a, const sys::Point2d* b) override { Add({{*a, *b}, 0, colour}); }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex* v, unsigned n, double width, bool) override {
+    void SetItem(const void* i) override { item = reinterpret_cast<std::intptr_t>(i); }
+    void DrawLine(const sys::Point2d& a, const sys::Point2d& b) override { Add({{a, b}, 0, colour}); }
+    void DrawBulgePolyline(const sys::PolyVertex* v, int n, double width, bool) override {
         Stroke s{{}, width, colour};
-        for (unsigned i = 0; i < n; ++i) s.points.push_back({v[i].x, v[i].y});
+        for (int i = 0; i < n; ++i) s.points.push_back({v[i].point.x, v[i].point.y});
         Add(s);
     }
-    void DrawPath(const sys::Point2d* p, unsigned n, double width, bool) override {
+    void DrawPolyline(const sys::Point2d* p, int n, double width, bool) override {
         Add({std::vector<sys::Point2d>(p, p + n), width, colour});
     }
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
-    void DrawArc(const sys::Point2d* c, double r, double, double, double) override { arcs.push_back({{*c}, r, colour}); }
-    void DrawCircle(const sys::Point2d*, double) override {}
-    void FillCircle(const sys::Point2d* c, double r) override { dots.push_back({{*c}, r, colour}); }
-    void SetTextTag(std::intptr_t tag) override { pending = tag; }
-    IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double, double angle, int,
+    void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {}
+    void DrawArc(const sys::Point2d& c, double r, double, double, double) override { arcs.push_back({{c}, r, colour}); }
+    void DrawCircle(const sys::Point2d&, double) override {}
+    void FillCircle(const sys::Point2d& c, double r) override { dots.push_back({{c}, r, colour}); }
+    void SetTextKey(std::uint64_t key) override { pending = key; }
+    IRender* DrawText(const wchar_t* text, int length, const sys::Point2d& at, double, double angle, int,
                       double) override {
-        texts.push_back({pending, std::wstring(text, length), *at, colour, angle});
+        texts.push_back({pending, std::wstring(text, length), at, colour, angle});
         pending = 0;
         return this;
     }

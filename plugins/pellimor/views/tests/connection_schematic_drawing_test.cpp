@@ -32,18 +32,18 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int) override {}
-    void SetItem(std::intptr_t item) override { items.push_back(item); }
-    void DrawLine(const sys::Point2d*, const sys::Point2d*) override { ++lines; }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const sys::Point2d*, unsigned, double, bool) override { ++strokes; }
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {}
-    void DrawArc(const sys::Point2d*, double, double, double, double) override {}
-    void DrawCircle(const sys::Point2d*, double) override {}
-    void FillCircle(const sys::Point2d*, double) override { ++dots; }
-    void SetTextTag(std::intptr_t tag) override { pending = tag; }
-    IRender* DrawText(const wchar_t* text, unsigned length, const sys::Point2d* at, double, double, int,
+    void SetItem(const void* item) override { items.push_back(reinterpret_cast<std::intptr_t>(item)); }
+    void DrawLine(const sys::Point2d&, const sys::Point2d&) override { ++lines; }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void DrawPolyline(const sys::Point2d*, int, double, bool) override { ++strokes; }
+    void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {}
+    void DrawArc(const sys::Point2d&, double, double, double, double) override {}
+    void DrawCircle(const sys::Point2d&, double) override {}
+    void FillCircle(const sys::Point2d&, double) override { ++dots; }
+    void SetTextKey(std::uint64_t key) override { pending = key; }
+    IRender* DrawText(const wchar_t* text, int length, const sys::Point2d& at, double, double, int,
                       double) override {
-        texts.push_back({pending, std::wstring(text, length), *at});
+        texts.push_back({pending, std::wstring(text, length), at});
         pending = 0;
         return this;
     }

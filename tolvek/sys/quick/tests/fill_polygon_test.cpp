@@ -34,24 +34,24 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int) override {}
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const Point2d* a, const Point2d* b) override { lines.push_back({*a, *b, 0}); }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override { ++others; }
-    void DrawPath(const Point2d* p, unsigned count, double width, bool closed) override {
+    void SetItem(const void*) override {}
+    void DrawLine(const Point2d& a, const Point2d& b) override { lines.push_back({a, b, 0}); }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override { ++others; }
+    void DrawPolyline(const Point2d* p, int count, double width, bool closed) override {
         if (count != 2 || closed) {
             ++others;
             return;
         }
         pieces.push_back({p[0], p[1], width});
     }
-    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override { ++others; }
-    void DrawArc(const Point2d* c, double r, double start, double sweep, double width) override {
-        arcs.push_back({*c, r, start, sweep, width});
+    void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override { ++others; }
+    void DrawArc(const Point2d& c, double r, double start, double sweep, double width) override {
+        arcs.push_back({c, r, start, sweep, width});
     }
-    void DrawCircle(const Point2d*, double) override { ++others; }
-    void FillCircle(const Point2d*, double) override { ++others; }
-    void SetTextTag(std::intptr_t) override {}
-    IRender* DrawText(const wchar_t*, unsigned, const Point2d*, double, double, int, double) override {
+    void DrawCircle(const Point2d&, double) override { ++others; }
+    void FillCircle(const Point2d&, double) override { ++others; }
+    void SetTextKey(std::uint64_t) override {}
+    IRender* DrawText(const wchar_t*, int, const Point2d&, double, double, int, double) override {
         return this;
     }
     IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double, double) override {

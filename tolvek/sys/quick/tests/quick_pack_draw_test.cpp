@@ -30,10 +30,10 @@ void Start(Quick_Pack_Draw& r, RECT pick, int mode) {
 int ClassOf(Point2d a, Point2d b, RECT pick) {
     Quick_Pack_Draw r;
     Start(r, pick, 0);
-    r.DrawLine(&a, &b);
+    r.DrawLine(a, b);
     const bool window = r.Command(1, nullptr) != 0;
     Start(r, pick, 1);
-    r.DrawLine(&a, &b);
+    r.DrawLine(a, b);
     const bool crossing = r.Command(1, nullptr) != 0;
     return window ? 2 : crossing ? 1 : 0;
 }
@@ -64,15 +64,15 @@ TEST(QuickPackDraw, WindowSelectionWantsEveryStrokeInside) {
     const Point2d path[] = {W(50, 50), W(60, 60), W(150, 60)}; // inside, then crossing
     Quick_Pack_Draw r;
     Start(r, pick, 0);
-    r.DrawPath(path, 3, 0, false);
+    r.DrawPolyline(path, 3, 0, false);
     EXPECT_EQ(r.Command(1, nullptr), 0);
     Start(r, pick, 1);
-    r.DrawPath(path, 3, 0, false);
+    r.DrawPolyline(path, 3, 0, false);
     EXPECT_EQ(r.Command(1, nullptr), 1);
     // The answer starts the counters again for the next shape.
     EXPECT_EQ(r.Command(1, nullptr), 0);
     Start(r, pick, 0);
-    r.DrawPath(path, 2, 0, false);
+    r.DrawPolyline(path, 2, 0, false);
     EXPECT_EQ(r.Command(1, nullptr), 1);
 }
 
@@ -82,17 +82,17 @@ TEST(QuickPackDraw, ItemPickListsTouchedItemsOnceInOrder) {
     Start(r, RECT{90, 90, 110, 110}, 4);
     r.Command(3, &items);
     const Point2d a = W(0, 100), b = W(200, 100), c = W(0, 0), d = W(10, 10);
-    r.SetItem(7);
-    r.DrawLine(&c, &d); // misses
-    r.SetItem(5);
-    r.DrawLine(&a, &b);
-    r.SetItem(7);
+    r.SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(7)));
+    r.DrawLine(c, d); // misses
+    r.SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(5)));
+    r.DrawLine(a, b);
+    r.SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(7)));
     const Point2d centre = W(100, 100);
-    r.FillCircle(&centre, 30);
-    r.SetItem(5);
-    r.DrawCircle(&centre, 5); // touches again: listed once
-    r.SetItem(0);
-    r.DrawLine(&a, &b); // no item
+    r.FillCircle(centre, 30);
+    r.SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(5)));
+    r.DrawCircle(centre, 5); // touches again: listed once
+    r.SetItem(nullptr);
+    r.DrawLine(a, b); // no item
     EXPECT_EQ(items, (std::vector<std::intptr_t>{5, 7}));
     EXPECT_EQ(r.Command(1, &items), 0);
 }
@@ -115,10 +115,10 @@ TEST(QuickPackDraw, FilledDiscsAgainstTheRectangle) {
         const Point2d centre = W(c.cx, c.cy);
         Quick_Pack_Draw r;
         Start(r, pick, 0);
-        r.FillCircle(&centre, c.r);
+        r.FillCircle(centre, c.r);
         const bool window = r.Command(1, nullptr) != 0;
         Start(r, pick, 1);
-        r.FillCircle(&centre, c.r);
+        r.FillCircle(centre, c.r);
         const bool crossing = r.Command(1, nullptr) != 0;
         EXPECT_EQ(window ? 2 : crossing ? 1 : 0, c.cls) << c.name;
     }
@@ -136,20 +136,20 @@ TEST(QuickPackDraw, ExtentsOfARecordedDrawing) {
     EXPECT_EQ(box.min.x, -1);
 
     const Point2d a(0, 0), b(10, 5);
-    r.DrawLine(&a, &b);
+    r.DrawLine(a, b);
     r.PushMatrix();
     r.Translate(100, 0);
     r.Scale(2, 2);
     const Point2d c(0, 0);
-    r.DrawCircle(&c, 10); // box 80..120 x -20..20
+    r.DrawCircle(c, 10); // box 80..120 x -20..20
     r.PopMatrix();
     r.PushMatrix();
     r.Translate(0, 50);
     r.Rotate(std::numbers::pi / 2);
-    r.DrawText(L"BB", 2, &c, 10, 0, 0, 1); // 40 x 10 box turned: x -10..0, y 50..90
+    r.DrawText(L"BB", 2, c, 10, 0, 0, 1); // 40 x 10 box turned: x -10..0, y 50..90
     r.PopMatrix();
     const Point2d arcCentre(0, -30);
-    r.DrawArc(&arcCentre, 10, 0, 0.1, 0); // one step: (10, -30) to (10 cos .1, -30 + 10 sin .1)
+    r.DrawArc(arcCentre, 10, 0, 0.1, 0); // one step: (10, -30) to (10 cos .1, -30 + 10 sin .1)
     ASSERT_EQ(r.Command(1, &box), 1);
     EXPECT_NEAR(box.min.x, -10, 1e-9);
     EXPECT_NEAR(box.min.y, -30, 1e-9);
@@ -161,7 +161,7 @@ TEST(QuickPackDraw, ExtentsOfArcsFollowTheSharedSteps) {
     Quick_Pack_Draw r;
     Start(r, RECT{0, 0, 0, 0}, 2);
     const Point2d c(0, 0);
-    r.DrawArc(&c, 10, 0, 0.1, 0);
+    r.DrawArc(c, 10, 0, 0.1, 0);
     sys::Bound2d box;
     ASSERT_EQ(r.Command(1, &box), 1);
     // One segment: only the two end points count.
@@ -170,7 +170,7 @@ TEST(QuickPackDraw, ExtentsOfArcsFollowTheSharedSteps) {
     // Half a circle as a bulge: the extents reach the top of the arc.
     Start(r, RECT{0, 0, 0, 0}, 2);
     const Point2d a(10, 0), b(-10, 0);
-    r.DrawBulgeArc(&a, &b, 1.0, 0);
+    r.DrawBulgeSegment(a, b, 1.0, 0);
     ASSERT_EQ(r.Command(1, &box), 1);
     EXPECT_NEAR(box.max.y, 10, 1e-9);
     EXPECT_NEAR(box.min.y, 0, 1e-9);
@@ -195,7 +195,7 @@ TEST(QuickPackDraw, SnapEndPointWinsOverMidpoint) {
     Point2d cursor = W(100, 100);
     r.Command(4, &cursor);
     const Point2d a = W(100, 100), b = W(102, 100); // a short line: both end and middle inside
-    r.DrawLine(&a, &b);
+    r.DrawLine(a, b);
     const Snap s = Answer(r);
     EXPECT_EQ(s.kind, 1);
     EXPECT_EQ(s.at, a);
@@ -221,7 +221,7 @@ TEST(QuickPackDraw, SnapKindsOfLines) {
         Point2d cursor = W(100, 97), base = W(101, 150);
         r.Command(4, &cursor);
         if (c.base) r.Command(5, &base);
-        r.DrawLine(&c.a, &c.b);
+        r.DrawLine(c.a, c.b);
         const Snap s = Answer(r);
         EXPECT_EQ(s.kind, c.kind) << c.name;
         if (c.kind != 0) {
@@ -237,18 +237,18 @@ TEST(QuickPackDraw, SnapIntersectionComesBeforeTheSecondLinesEnds) {
     Point2d cursor = W(100, 100);
     r.Command(4, &cursor);
     const Point2d a = W(0, 100), b = W(150, 100);
-    r.DrawLine(&a, &b); // only a nearest snap so far
+    r.DrawLine(a, b); // only a nearest snap so far
     EXPECT_EQ(r.Command(1, nullptr), 32);
     // The second line ends inside the rectangle, yet the crossing is found first.
     const Point2d c = W(100, 0), d = W(100, 105);
-    r.DrawLine(&c, &d);
+    r.DrawLine(c, d);
     const Snap s = Answer(r);
     EXPECT_EQ(s.kind, 8);
     EXPECT_NEAR(s.at.x, 100.5, 1e-9);
     EXPECT_NEAR(s.at.y, 99.5, 1e-9);
     // Found: later shapes change nothing.
     const Point2d e = W(91, 91), f = W(92, 91);
-    r.DrawLine(&e, &f);
+    r.DrawLine(e, f);
     EXPECT_EQ(Answer(r).kind, 8);
 }
 
@@ -258,13 +258,13 @@ TEST(QuickPackDraw, SnapCentreReplacesNearestAndStopsTheQuery) {
     Point2d cursor = W(100, 100);
     r.Command(4, &cursor);
     const Point2d a = W(0, 101), b = W(150, 101);
-    r.DrawLine(&a, &b);
+    r.DrawLine(a, b);
     EXPECT_EQ(r.Command(1, nullptr), 32);
     const Point2d centre = W(95, 95);
-    r.DrawCircle(&centre, 50);
+    r.DrawCircle(centre, 50);
     const Point2d other = W(105, 105);
-    r.FillCircle(&other, 3);
-    r.DrawLine(&a, &b);
+    r.FillCircle(other, 3);
+    r.DrawLine(a, b);
     const Snap s = Answer(r);
     EXPECT_EQ(s.kind, 2);
     EXPECT_EQ(s.at, centre);
@@ -279,10 +279,10 @@ TEST(QuickPackDraw, SnapOnBulgeArcsTakesOnlyTheirEnds) {
     Point2d cursor = W(100, 100);
     r.Command(4, &cursor);
     const Point2d a = W(50, 100), b = W(150, 100); // the arc passes far above the rectangle
-    r.DrawBulgeArc(&a, &b, 1.0, 0);
+    r.DrawBulgeSegment(a, b, 1.0, 0);
     EXPECT_EQ(r.Command(1, nullptr), 0);
     const Point2d c = W(100, 100), d = W(150, 150);
-    r.DrawBulgeArc(&d, &c, -0.5, 0);
+    r.DrawBulgeSegment(d, c, -0.5, 0);
     const Snap s = Answer(r);
     EXPECT_EQ(s.kind, 1);
     EXPECT_EQ(s.at, c);
@@ -297,28 +297,28 @@ TEST(QuickPackDraw, TextSearchFindsOnlyTaggedTextsItStrokes) {
     const Point2d at(100, 100); // "BB" at height 10 covers x 100..140, y 100..110: pixels 90..100
     // Untagged: ignored.
     Start(r, RECT{95, 93, 106, 98}, 3);
-    r.DrawText(L"BB", 2, &at, 10, 0, 0, 1);
+    r.DrawText(L"BB", 2, at, 10, 0, 0, 1);
     EXPECT_EQ(r.Mode(), 3);
     EXPECT_EQ(r.Command(1, &shape), 0);
     // Tagged but outside the rectangle: not found, and the tag is spent.
     Start(r, RECT{0, 0, 20, 20}, 3);
-    r.SetTextTag(0x55);
-    r.DrawText(L"BB", 2, &at, 10, 0, 0, 1);
+    r.SetTextKey(0x55);
+    r.DrawText(L"BB", 2, at, 10, 0, 0, 1);
     EXPECT_EQ(r.Mode(), 3);
     // Tagged, its box inside the rectangle but no stroke there (between the two squares'
     // sides): not found either.
     Start(r, RECT{112, 93, 118, 98}, 3);
-    r.SetTextTag(0x55);
-    r.DrawText(L"BB", 2, &at, 10, 0, 0, 1);
+    r.SetTextKey(0x55);
+    r.DrawText(L"BB", 2, at, 10, 0, 0, 1);
     EXPECT_EQ(r.Mode(), 3);
     // Tagged and stroked through the rectangle: found; later texts are ignored.
     Start(r, RECT{95, 93, 106, 98}, 3);
-    r.SetTextTag(0x55);
-    r.DrawText(L"BBB", 2, &at, 10, 0, 0, 1);
+    r.SetTextKey(0x55);
+    r.DrawText(L"BBB", 2, at, 10, 0, 0, 1);
     EXPECT_EQ(r.Mode(), -3);
     const Point2d other(0, 0);
-    r.SetTextTag(0x66);
-    r.DrawText(L"I", 1, &other, 10, 0, 0, 1);
+    r.SetTextKey(0x66);
+    r.DrawText(L"I", 1, other, 10, 0, 0, 1);
     EXPECT_EQ(r.Found().text, L"BB");
     EXPECT_EQ(r.Found().linePitch, 10);
     EXPECT_FALSE(r.Found().multiLine);
@@ -341,7 +341,7 @@ TEST(QuickPackDraw, TextSearchOfMultiLineTexts) {
     // x 100, y 70..80, which is pixels 120..130 of column 100.
     const Point2d at(100, 100);
     Start(r, RECT{98, 122, 103, 128}, 3);
-    r.SetTextTag(9);
+    r.SetTextKey(9);
     r.DrawMText(L"B\nI", 3, &at, 10, 0, 8, 1, 15);
     ASSERT_EQ(r.Mode(), -3);
     EXPECT_EQ(r.Found().text, L"B\nI");
@@ -364,15 +364,15 @@ TEST(QuickPackDraw, DamagedInputStaysDefined) {
     Start(r, RECT{0, 0, 200, 200}, 1);
     const double huge = 1e300, nan = std::nan("");
     const Point2d far(huge, -huge), bad(nan, nan), o(0, 0);
-    r.DrawLine(&far, &bad);
-    r.DrawArc(&o, 10, 0, huge, 0);
-    r.DrawArc(&o, 10, 0, nan, 0);
-    r.DrawBulgeArc(&o, &far, nan, 0);
-    r.DrawBulgeArc(&o, &far, huge, 0);
-    r.FillCircle(&o, huge);
+    r.DrawLine(far, bad);
+    r.DrawArc(o, 10, 0, huge, 0);
+    r.DrawArc(o, 10, 0, nan, 0);
+    r.DrawBulgeSegment(o, far, nan, 0);
+    r.DrawBulgeSegment(o, far, huge, 0);
+    r.FillCircle(o, huge);
     r.PopMatrix(); // unbalanced
-    r.DrawPolyline(nullptr, 5, 0, true);
-    r.DrawText(nullptr, 4, &o, 10, 0, 0, 1);
+    r.DrawBulgePolyline(nullptr, 5, 0, true);
+    r.DrawText(nullptr, 4, o, 10, 0, 0, 1);
     SUCCEED();
 }
 

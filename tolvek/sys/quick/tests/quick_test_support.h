@@ -61,22 +61,22 @@ public:
     void Rotate(double) override { calls.push_back({"Rotate"}); }
     void Scale(double, double) override { calls.push_back({"Scale"}); }
     void SetColor(int color) override { calls.push_back({"SetColor", color}); }
-    void SetItem(std::intptr_t item) override { calls.push_back({"SetItem", item}); }
-    void DrawLine(const sys::Point2d*, const sys::Point2d*) override { calls.push_back({"DrawLine"}); }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override {
-        calls.push_back({"DrawPolyline"});
+    void SetItem(const void* item) override { calls.push_back({"SetItem", reinterpret_cast<std::intptr_t>(item)}); }
+    void DrawLine(const sys::Point2d&, const sys::Point2d&) override { calls.push_back({"DrawLine"}); }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {
+        calls.push_back({"DrawBulgePolyline"});
     }
-    void DrawPath(const sys::Point2d*, unsigned, double, bool) override { calls.push_back({"DrawPath"}); }
-    void DrawBulgeArc(const sys::Point2d*, const sys::Point2d*, double, double) override {
-        calls.push_back({"DrawBulgeArc"});
+    void DrawPolyline(const sys::Point2d*, int, double, bool) override { calls.push_back({"DrawPolyline"}); }
+    void DrawBulgeSegment(const sys::Point2d&, const sys::Point2d&, double, double) override {
+        calls.push_back({"DrawBulgeSegment"});
     }
-    void DrawArc(const sys::Point2d*, double, double, double, double) override {
+    void DrawArc(const sys::Point2d&, double, double, double, double) override {
         calls.push_back({"DrawArc"});
     }
-    void DrawCircle(const sys::Point2d*, double) override { calls.push_back({"DrawCircle"}); }
-    void FillCircle(const sys::Point2d*, double) override { calls.push_back({"FillCircle"}); }
-    void SetTextTag(std::intptr_t tag) override { calls.push_back({"SetTextTag", tag}); }
-    IRender* DrawText(const wchar_t*, unsigned, const sys::Point2d*, double, double, int, double) override {
+    void DrawCircle(const sys::Point2d&, double) override { calls.push_back({"DrawCircle"}); }
+    void FillCircle(const sys::Point2d&, double) override { calls.push_back({"FillCircle"}); }
+    void SetTextKey(std::uint64_t key) override { calls.push_back({"SetTextKey", static_cast<std::intptr_t>(key)}); }
+    IRender* DrawText(const wchar_t*, int, const sys::Point2d&, double, double, int, double) override {
         calls.push_back({"DrawText"});
         return this;
     }
@@ -98,8 +98,8 @@ public:
     void Draw(sys::QuickDraw::IRender* r, bool highlighted) override {
         drawnHighlighted.push_back(highlighted);
         const sys::Point2d at(0, 0);
-        r->SetTextTag(tag);
-        r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &at, 10, 0, 0, 1);
+        r->SetTextKey(tag);
+        r->DrawText(text.c_str(), static_cast<int>(text.size()), at, 10, 0, 0, 1);
     }
     void SetText(std::uint64_t textTag, const wchar_t* t, unsigned length, sys::QuickDraw* canvas) override {
         applied.push_back({textTag, std::wstring(t, length), canvas});

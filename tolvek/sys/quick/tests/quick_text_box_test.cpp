@@ -439,7 +439,7 @@ TEST(QuickTextBox, DrawLetsTheOwnerDrawHighlightedWithTheBoxSet) {
     EXPECT_EQ(box->Command(1, 0, reinterpret_cast<std::intptr_t>(&r)), 0);
     const auto self = reinterpret_cast<std::intptr_t>(static_cast<sys::QuickDraw::ITextBox*>(box.get()));
     const std::vector<quicktest::Call> want = {
-        {"Command", 8, self}, {"SetColor", 0xFFFFFF}, {"SetTextTag", 0x42}, {"DrawText"}, {"Command", 8, 0}};
+        {"Command", 8, self}, {"SetColor", 0xFFFFFF}, {"SetTextKey", 0x42}, {"DrawText"}, {"Command", 8, 0}};
     EXPECT_EQ(r.calls, want);
     EXPECT_EQ(shape.drawnHighlighted, std::vector<bool>{true});
     EXPECT_EQ(box->Command(1, 0, 0), 0);

@@ -70,11 +70,11 @@ public:
         return bar;
     }
     void Draw(QuickDraw::IRender* r, bool) override {
-        r->DrawLine(&a, &b);
+        r->DrawLine(a, b);
         if (!label.empty()) {
             const Point2d m = (a + b) / 2;
-            r->SetTextTag(7);
-            r->DrawText(label.c_str(), static_cast<unsigned>(label.size()), &m, 10, 0, 1, 1);
+            r->SetTextKey(7);
+            r->DrawText(label.c_str(), static_cast<int>(label.size()), m, 10, 0, 1, 1);
         }
     }
     void GetGrips(QuickDraw::IGripList* list) override {

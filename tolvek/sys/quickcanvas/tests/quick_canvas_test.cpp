@@ -343,10 +343,10 @@ TEST_F(CanvasTest, HitTestAtAnswersTheFirstItemDrawnUnderThePoint) {
     };
     auto draw = [](void* user, QuickDraw::IRender* pick) -> void* {
         const auto* probe = static_cast<Probe*>(user);
-        pick->SetItem(11);
-        pick->DrawLine(&probe->from, &probe->to);
-        pick->SetItem(22);
-        pick->DrawLine(&probe->from, &probe->to);
+        pick->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(11)));
+        pick->DrawLine(probe->from, probe->to);
+        pick->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(22)));
+        pick->DrawLine(probe->from, probe->to);
         return nullptr;
     };
     Probe near{{95, 100}, {105, 100}};
@@ -365,10 +365,10 @@ TEST_F(CanvasTest, HitTestInBoxAnswersTheItemsDrawnInTheBox) {
     };
     auto draw = [](void* user, QuickDraw::IRender* pick) -> void* {
         const auto* probe = static_cast<Probe*>(user);
-        pick->SetItem(11);
-        pick->DrawLine(&probe->from, &probe->to);
-        pick->SetItem(22);
-        pick->DrawLine(&probe->elsewhere, &probe->elsewhere);
+        pick->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(11)));
+        pick->DrawLine(probe->from, probe->to);
+        pick->SetItem(reinterpret_cast<const void*>(static_cast<std::intptr_t>(22)));
+        pick->DrawLine(probe->elsewhere, probe->elsewhere);
         return nullptr;
     };
     Probe probe{{95, 100}, {105, 100}, {400, 400}};

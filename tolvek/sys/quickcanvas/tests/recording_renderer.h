@@ -51,33 +51,33 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int color) override { lastColor = color; }
-    void SetItem(std::intptr_t item) override { currentItem = item; }
-    void DrawLine(const Point2d* a, const Point2d* b) override { Add(*a, *b); }
-    void DrawPolyline(const QuickDraw::BulgeVertex* v, unsigned count, double, bool) override {
-        for (unsigned i = 0; i + 1 < count; ++i)
-            Add({v[i].x, v[i].y}, {v[i + 1].x, v[i + 1].y});
+    void SetItem(const void* item) override { currentItem = reinterpret_cast<std::intptr_t>(item); }
+    void DrawLine(const Point2d& a, const Point2d& b) override { Add(a, b); }
+    void DrawBulgePolyline(const sys::PolyVertex* v, int count, double, bool) override {
+        for (int i = 0; i + 1 < count; ++i)
+            Add({v[i].point.x, v[i].point.y}, {v[i + 1].point.x, v[i + 1].point.y});
     }
-    void DrawPath(const Point2d* p, unsigned count, double, bool closed) override {
-        for (unsigned i = 0; i + 1 < count; ++i)
+    void DrawPolyline(const Point2d* p, int count, double, bool closed) override {
+        for (int i = 0; i + 1 < count; ++i)
             Add(p[i], p[i + 1]);
         if (closed && count > 2) Add(p[count - 1], p[0]);
         paths.push_back(std::vector<Point2d>(p, p + count));
     }
-    void DrawBulgeArc(const Point2d* a, const Point2d* b, double, double) override { Add(*a, *b); }
-    void DrawArc(const Point2d* c, double r, double, double, double) override { Circle(*c, r); }
-    void DrawCircle(const Point2d* c, double r) override { Circle(*c, r); }
-    void FillCircle(const Point2d* c, double r) override { Circle(*c, r); }
-    void SetTextTag(std::intptr_t tag) override { textTag = tag; }
-    IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* at, double height, double angle,
+    void DrawBulgeSegment(const Point2d& a, const Point2d& b, double, double) override { Add(a, b); }
+    void DrawArc(const Point2d& c, double r, double, double, double) override { Circle(c, r); }
+    void DrawCircle(const Point2d& c, double r) override { Circle(c, r); }
+    void FillCircle(const Point2d& c, double r) override { Circle(c, r); }
+    void SetTextKey(std::uint64_t key) override { textTag = key; }
+    IRender* DrawText(const wchar_t* text, int length, const Point2d& at, double height, double angle,
                       int alignment, double widthFactor) override {
-        texts.push_back({std::wstring(text, length), *at + offset_, height, angle, alignment, widthFactor});
-        Add(*at, *at);
-        OnText(*at + offset_);
+        texts.push_back({std::wstring(text, length), at + offset_, height, angle, alignment, widthFactor});
+        Add(at, at);
+        OnText(at + offset_);
         return this;
     }
     IRender* DrawMText(const wchar_t* text, unsigned length, const Point2d* at, double height, double angle,
                        int alignment, double widthFactor, double) override {
-        return DrawText(text, length, at, height, angle, alignment, widthFactor);
+        return DrawText(text, length, *at, height, angle, alignment, widthFactor);
     }
     double MeasureText(const wchar_t*, double, double) override { return 0; }
 
@@ -180,13 +180,13 @@ public:
         default: return 0;
         }
     }
-    IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* at, double height, double angle,
+    IRender* DrawText(const wchar_t* text, int length, const Point2d& at, double height, double angle,
                       int alignment, double widthFactor) override {
-        if (mode == 3 && textTag != 0 && Inside(*at) && pendingBox == nullptr) {
+        if (mode == 3 && textTag != 0 && Inside(at) && pendingBox == nullptr) {
             pendingBox = new FakeTextBox();
             pendingBox->tag = textTag;
             pendingBox->original = pendingBox->text = std::wstring(text, length);
-            pendingBox->at = *at;
+            pendingBox->at = at;
         }
         textTag = 0;
         return StrokeSink::DrawText(text, length, at, height, angle, alignment, widthFactor);

@@ -164,7 +164,7 @@ TEST_F(QuickGl, TheSwapShowsTheFrameInTheWindow) {
     Frame([](Quick_GL_Draw& r) {
         r.SetColor(0x00FF00);
         const Point2d c = At(100, 80);
-        r.FillCircle(&c, 30);
+        r.FillCircle(c, 30);
     });
     const std::vector<std::uint32_t> shown = canvas->Shown();
     EXPECT_EQ(Px(shown, 100, 80), 0x00FF00u);
@@ -263,9 +263,9 @@ TEST_F(QuickGl, PickQueryHandsOutThePickRendererWithTheView) {
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(pick->Command(100, nullptr), 2);
     const Point2d a = At(0, 50), b = At(199, 50), c = At(0, 120), d = At(199, 120);
-    pick->DrawLine(&a, &b);
+    pick->DrawLine(a, b);
     EXPECT_EQ(pick->Command(1, nullptr), 1) << "a line through the pick square";
-    pick->DrawLine(&c, &d);
+    pick->DrawLine(c, d);
     EXPECT_EQ(pick->Command(1, nullptr), 0) << "a line below it";
     EXPECT_EQ(R().Command(7, pick), 0);
     EXPECT_EQ(R().Command(6, nullptr), 0);
@@ -285,9 +285,9 @@ TEST_F(QuickGl, TextBoxesAreDeletedByCommandNine) {
     EXPECT_EQ(R().Command(9, handed), 0);
     Frame([](Quick_GL_Draw& r) {
         r.Command(8, nullptr);
-        r.SetTextTag(5);
+        r.SetTextKey(5);
         const Point2d at = At(10, 100);
-        r.DrawText(L"AB", 2, &at, 10, 0, 0, 1);
+        r.DrawText(L"AB", 2, at, 10, 0, 0, 1);
     });
 }
 
@@ -298,7 +298,7 @@ TEST_F(QuickGl, PathOfWidthOneDrawsOnlyTheCentreLine) {
         const std::vector<std::uint32_t> image = Frame([&](Quick_GL_Draw& r) {
             r.SetColor(0xFFFFFF);
             const Point2d path[] = {At(20, 80), At(180, 80)};
-            r.DrawPath(path, 2, width, false);
+            r.DrawPolyline(path, 2, width, false);
         });
         int lit = 0;
         for (int y = 0; y < kH; ++y)
@@ -316,8 +316,8 @@ TEST_F(QuickGl, ClosedPolylineWithItsOnlyArcLastBandsTheStraightRun) {
     const std::vector<std::uint32_t> image = Frame([&](Quick_GL_Draw& r) {
         r.SetColor(0xFFFFFF);
         const Point2d p0 = At(40, 120), p1 = At(160, 120), p2 = At(160, 40);
-        const QuickDraw::BulgeVertex v[] = {{p0.x, p0.y, 0.0f}, {p1.x, p1.y, 0.0f}, {p2.x, p2.y, 0.4f}};
-        r.DrawPolyline(v, 3, 11, true);
+        const sys::PolyVertex v[] = {{{p0.x, p0.y}, 0.0f}, {{p1.x, p1.y}, 0.0f}, {{p2.x, p2.y}, 0.4f}};
+        r.DrawBulgePolyline(v, 3, 11, true);
     });
     // Both straight sides have their band, 4 pixels off the centre line.
     EXPECT_TRUE(Lit(Px(image, 100, 116)));
@@ -335,7 +335,7 @@ TEST_F(QuickGl, OpenPathBackToItsStartBandsItsLastSide) {
     const std::vector<std::uint32_t> image = Frame([&](Quick_GL_Draw& r) {
         r.SetColor(0xFFFFFF);
         const Point2d path[] = {At(40, 120), At(160, 120), At(160, 40), At(40, 40), At(40, 120)};
-        r.DrawPath(path, 5, 9, false);
+        r.DrawPolyline(path, 5, 9, false);
     });
     // The last side (x = 40, from y 40 down to 120) is as wide as the others.
     EXPECT_TRUE(Lit(Px(image, 36, 80)));
@@ -347,10 +347,10 @@ TEST_F(QuickGl, ArcAndCircleFollowTheSharedTessellation) {
     const std::vector<std::uint32_t> image = Frame([&](Quick_GL_Draw& r) {
         r.SetColor(0xFFFFFF);
         const Point2d c = At(100, 80);
-        r.DrawCircle(&c, 0);  // nothing
-        r.FillCircle(&c, -3); // nothing
+        r.DrawCircle(c, 0);  // nothing
+        r.FillCircle(c, -3); // nothing
         // A sweep of 0.1 radians is one straight step: its middle lies on the chord.
-        r.DrawArc(&c, 60, 0.0, 0.1, 0);
+        r.DrawArc(c, 60, 0.0, 0.1, 0);
     });
     // One chord from (160, 80) to (100 + 60 cos 0.1, 80 − 60 sin 0.1): 7 pixels of height.
     long lit = Count(image, Lit);
@@ -374,15 +374,15 @@ TEST_F(QuickGl, TaggedTextShowsTheBoxTextOnlyOnce) {
     sys::Quick_TextBox box(nullptr, found, 7);
     const Point2d first = At(20, 60), second = At(20, 130);
     auto text = [&](Quick_GL_Draw& r, const wchar_t* s, const Point2d& at) {
-        r.DrawText(s, 2, &at, 20, 0, 0, 1);
+        r.DrawText(s, 2, at, 20, 0, 0, 1);
     };
 
     const std::vector<std::uint32_t> edited = Frame([&](Quick_GL_Draw& r) {
         r.SetColor(0xFFFFFF);
         r.Command(8, static_cast<QuickDraw::ITextBox*>(&box));
-        r.SetTextTag(7);
+        r.SetTextKey(7);
         text(r, L"AB", first);
-        r.SetTextTag(7);
+        r.SetTextKey(7);
         text(r, L"AB", second);
         r.Command(8, nullptr);
     });

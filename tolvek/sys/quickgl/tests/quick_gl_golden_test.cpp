@@ -39,35 +39,35 @@ void DrawSketch(Quick_GL_Draw& r) {
     r.SetColor(0xFFFFFF);
     const Point2d frame[] = {{10, 10}, {630, 10}, {630, 470}, {10, 470}};
     for (int i = 0; i < 4; ++i)
-        r.DrawLine(&frame[i], &frame[(i + 1) % 4]);
+        r.DrawLine(frame[i], frame[(i + 1) % 4]);
     const Point2d c1(80, 400);
-    r.DrawCircle(&c1, 50);
+    r.DrawCircle(c1, 50);
     r.SetColor(0x3070FF);
-    r.FillCircle(&c1, 30);
+    r.FillCircle(c1, 30);
 
     // A wide arc and a thin clockwise one.
     r.SetColor(0xFFA000);
     const Point2d c2(220, 390);
-    r.DrawArc(&c2, 55, 0.3, 2.5, 20);
+    r.DrawArc(c2, 55, 0.3, 2.5, 20);
     r.SetColor(0xFFFF00);
-    r.DrawArc(&c2, 30, 0.0, -4.0, 0);
+    r.DrawArc(c2, 30, 0.0, -4.0, 0);
 
     // Wide bulge arcs: a half circle and a flat reversed arc.
     r.SetColor(0x00E0E0);
     const Point2d a1(320, 330), b1(420, 330), a2(450, 330), b2(600, 330);
-    r.DrawBulgeArc(&a1, &b1, 1.0, 14);
-    r.DrawBulgeArc(&a2, &b2, -0.3, 8);
+    r.DrawBulgeSegment(a1, b1, 1.0, 14);
+    r.DrawBulgeSegment(a2, b2, -0.3, 8);
 
     // A closed slot: two straight sides and two half circles, 12 wide.
     r.SetColor(0xFF4040);
-    const QuickDraw::BulgeVertex slot[] = {
-        {60, 200, 0.0f}, {260, 200, 1.0f}, {260, 280, 0.0f}, {60, 280, 1.0f}};
-    r.DrawPolyline(slot, 4, 12, true);
+    const sys::PolyVertex slot[] = {
+        {{60, 200}, 0.0f}, {{260, 200}, 1.0f}, {{260, 280}, 0.0f}, {{60, 280}, 1.0f}};
+    r.DrawBulgePolyline(slot, 4, 12, true);
 
     // An open path, 16 wide: mitres at the right angles and a bevel where it turns back.
     r.SetColor(0x40FF40);
     const Point2d path[] = {{330, 60}, {330, 250}, {520, 250}, {520, 120}, {600, 240}, {487, 141}};
-    r.DrawPath(path, 6, 16, false);
+    r.DrawPolyline(path, 6, 16, false);
 
     // The transform stack: a turned, stretched square outline.
     r.PushMatrix();
@@ -75,9 +75,9 @@ void DrawSketch(Quick_GL_Draw& r) {
     r.Rotate(0.5);
     r.Scale(2.0, 1.0);
     r.SetColor(0xFF80FF);
-    const QuickDraw::BulgeVertex square[] = {
-        {-20, -20, 0.0f}, {20, -20, 0.0f}, {20, 20, 0.0f}, {-20, 20, 0.0f}};
-    r.DrawPolyline(square, 4, 6, true);
+    const sys::PolyVertex square[] = {
+        {{-20, -20}, 0.0f}, {{20, -20}, 0.0f}, {{20, 20}, 0.0f}, {{-20, 20}, 0.0f}};
+    r.DrawBulgePolyline(square, 4, 6, true);
     r.PopMatrix();
 
     // The highlight pattern on a fill and a line.
@@ -85,15 +85,15 @@ void DrawSketch(Quick_GL_Draw& r) {
     r.Command(3, &on);
     r.SetColor(0xFFFFFF);
     const Point2d c3(560, 410);
-    r.FillCircle(&c3, 45);
+    r.FillCircle(c3, 45);
     const Point2d h0(470, 460), h1(620, 360);
-    r.DrawLine(&h0, &h1);
+    r.DrawLine(h0, h1);
     r.Command(3, nullptr);
 
     // Texts: turned with a percent code, and two centred lines.
     r.SetColor(0xFFFFFF);
     const Point2d t1(20, 30), t2(180, 160);
-    r.DrawText(L"KZ-1 2%%13225", 0, &t1, 20, 0.2, 0, 0.8);
+    r.DrawText(L"KZ-1 2%%13225", 0, t1, 20, 0.2, 0, 0.8);
     r.DrawMText(L"AB\nC12", 0, &t2, 18, 0.0, 1 | 4, 1.0, 26);
 }
 
@@ -113,8 +113,8 @@ class Label final : public QuickDraw::IShape {
 public:
     void Draw(QuickDraw::IRender* r, bool) override {
         const Point2d at(420, 80);
-        r->SetTextTag(3);
-        r->DrawText(L"C25@200", 0, &at, 30, 0, 0, 1);
+        r->SetTextKey(3);
+        r->DrawText(L"C25@200", 0, at, 30, 0, 0, 1);
     }
 };
 
@@ -150,7 +150,7 @@ TEST(QuickGlGolden, MarkersOfTheCanvas) {
     const std::vector<std::uint32_t> image = canvas.Frame([&](Quick_GL_Draw& r) {
         r.SetColor(0x808080);
         const Point2d l0(20, 20), l1(620, 460);
-        r.DrawLine(&l0, &l1);
+        r.DrawLine(l0, l1);
 
         sys::quick::GripRecord grips[] = {
             {{60, 420}, 5, 2, 0}, {{100, 420}, 5, 2, 1}, {{140, 420}, 5, 1, 0}, {{180, 420}, 5, 1, 1}};

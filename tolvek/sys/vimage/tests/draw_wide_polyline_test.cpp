@@ -33,21 +33,21 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int) override {}
-    void SetItem(std::intptr_t item) override { items.push_back(item); }
-    void DrawLine(const Point2d* a, const Point2d* b) override { prims.push_back({0, a->x, a->y, b->x, b->y, 0}); }
-    void DrawPolyline(const sys::QuickDraw::BulgeVertex*, unsigned, double, bool) override { prims.push_back({2}); }
-    void DrawPath(const Point2d* p, unsigned n, double width, bool) override {
+    void SetItem(const void* item) override { items.push_back(reinterpret_cast<std::intptr_t>(item)); }
+    void DrawLine(const Point2d& a, const Point2d& b) override { prims.push_back({0, a.x, a.y, b.x, b.y, 0}); }
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override { prims.push_back({2}); }
+    void DrawPolyline(const Point2d* p, int n, double width, bool) override {
         if (n == 2) prims.push_back({0, p[0].x, p[0].y, p[1].x, p[1].y, width});
         else prims.push_back({2});
     }
-    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override { prims.push_back({2}); }
-    void DrawArc(const Point2d* c, double r, double start, double sweep, double width) override {
-        prims.push_back({1, c->x, c->y, r, start, sweep, width});
+    void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override { prims.push_back({2}); }
+    void DrawArc(const Point2d& c, double r, double start, double sweep, double width) override {
+        prims.push_back({1, c.x, c.y, r, start, sweep, width});
     }
-    void DrawCircle(const Point2d*, double) override { prims.push_back({2}); }
-    void FillCircle(const Point2d*, double) override { prims.push_back({2}); }
-    void SetTextTag(std::intptr_t) override {}
-    IRender* DrawText(const wchar_t*, unsigned, const Point2d*, double, double, int, double) override { return this; }
+    void DrawCircle(const Point2d&, double) override { prims.push_back({2}); }
+    void FillCircle(const Point2d&, double) override { prims.push_back({2}); }
+    void SetTextKey(std::uint64_t) override {}
+    IRender* DrawText(const wchar_t*, int, const Point2d&, double, double, int, double) override { return this; }
     IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double, double) override {
         return this;
     }

@@ -46,7 +46,7 @@ protected:
     // slope; the plan bar and its hook piece are straight.
     class BendCounter final : public quicktest::StrokeSink {
     public:
-        void DrawArc(const sys::Point2d* c, double r, double start, double sweep, double width) override {
+        void DrawArc(const sys::Point2d& c, double r, double start, double sweep, double width) override {
             ++bends;
             StrokeSink::DrawArc(c, r, start, sweep, width);
         }

@@ -629,18 +629,18 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { colour = c; }
-    void SetItem(std::intptr_t) override {}
-    void DrawLine(const Point2d*, const Point2d*) override {}
-    void DrawPolyline(const QuickDraw::BulgeVertex*, unsigned, double, bool) override {}
-    void DrawPath(const Point2d* p, unsigned n, double width, bool closed) override {
+    void SetItem(const void*) override {}
+    void DrawLine(const Point2d&, const Point2d&) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void DrawPolyline(const Point2d* p, int n, double width, bool closed) override {
         paths.push_back({colour, std::vector<Point2d>(p, p + n), width, closed});
     }
-    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
-    void DrawArc(const Point2d*, double, double, double, double) override {}
-    void DrawCircle(const Point2d*, double) override {}
-    void FillCircle(const Point2d*, double) override {}
-    void SetTextTag(std::intptr_t) override {}
-    IRender* DrawText(const wchar_t*, unsigned, const Point2d*, double, double, int, double) override { return this; }
+    void DrawBulgeSegment(const Point2d&, const Point2d&, double, double) override {}
+    void DrawArc(const Point2d&, double, double, double, double) override {}
+    void DrawCircle(const Point2d&, double) override {}
+    void FillCircle(const Point2d&, double) override {}
+    void SetTextKey(std::uint64_t) override {}
+    IRender* DrawText(const wchar_t*, int, const Point2d&, double, double, int, double) override { return this; }
     IRender* DrawMText(const wchar_t*, unsigned, const Point2d*, double, double, int, double, double) override {
         return this;
     }

@@ -311,6 +311,30 @@ TEST_F(ViewTest, ShowDialogCodeRunsTheFormInItsOwnLoopWhileTheFrameIsDisabled) {
     EXPECT_EQ(app_.idleCounts[1], 1);
 }
 
+// A form that closes itself once it is shown, with a request for the frame queued behind its
+// close.
+class ClosingBeforeARequestForm : public ui::Form {
+public:
+    void OnLoad() override {
+        ui::Form::OnLoad();
+        PostMessageW(Hwnd(), WM_CLOSE, 7, 0);
+        PostMessageW(AfxGetMainWnd()->GetSafeHwnd(), RegisterWindowMessageW(L"CMainFrame_Ivoke"), 77, 0);
+    }
+};
+
+// The form's loop ends as soon as the form is gone, before it takes the next message: what was
+// queued behind the close reaches its window through the program's own loop.
+TEST_F(ViewTest, AMessageQueuedBehindTheFormsCloseIsNotLost) {
+    OpenDocument();
+    ClosingBeforeARequestForm form;
+    const LRESULT result = SendMessageW(view_->GetSafeHwnd(), sys::DocumentIvokeMessage(), sys::kViewShowDialog,
+                                        reinterpret_cast<LPARAM>(&form));
+    EXPECT_EQ(result, 7);
+    Pump();
+    ASSERT_EQ(ViewTestFrame::Requests().size(), 1u);
+    EXPECT_EQ(ViewTestFrame::Requests()[0].first, 77u);
+}
+
 TEST_F(ViewTest, WithoutAFloorTheShowDialogCodeIsNotAnswered) {
     OpenDocument();
     SetNoCurrentFloor();

@@ -1,5 +1,6 @@
 #include "host/frame/r_button.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -67,15 +68,17 @@ void RButton::SetBitmap(HBITMAP bitmapHandle) {
     else
         m_nSmallImageIndex = 0;
     // The colour key: the first pixel of the last row in memory (the top-left pixel of a
-    // bottom-up bitmap), read as blue, green, red and alpha, an alpha of 0 made opaque.
-    const int bytesPerPixel = info.bmBitsPixel / 8;
-    if (info.bmBits == nullptr || bytesPerPixel < 3 || info.bmHeight <= 0) return;
+    // bottom-up bitmap), its bytes read as blue, green, red and alpha as far as the pixel has
+    // bytes (a byte of an 8-bit pixel is its blue), an alpha of 0 made opaque.
+    if (info.bmBits == nullptr || info.bmHeight <= 0) return;
     const auto* row =
         static_cast<const std::uint8_t*>(info.bmBits) +
         static_cast<std::size_t>(info.bmHeight - 1) * static_cast<std::size_t>(info.bmWidthBytes);
-    const std::uint32_t alpha = bytesPerPixel >= 4 && row[3] != 0 ? row[3] : 255u;
-    colourKey = alpha << 24 | static_cast<std::uint32_t>(row[2]) << 16 |
-                static_cast<std::uint32_t>(row[1]) << 8 | static_cast<std::uint32_t>(row[0]);
+    std::uint8_t bgra[4]{};
+    std::memcpy(bgra, row, std::min<std::size_t>(info.bmBitsPixel / 8, sizeof(bgra)));
+    const std::uint32_t alpha = bgra[3] != 0 ? bgra[3] : 255u;
+    colourKey = alpha << 24 | static_cast<std::uint32_t>(bgra[2]) << 16 |
+                static_cast<std::uint32_t>(bgra[1]) << 8 | static_cast<std::uint32_t>(bgra[0]);
 }
 
 std::unique_ptr<CMFCRibbonBaseElement> RButton::Clone() const {

@@ -1,5 +1,6 @@
 #include "host/frame/r_check_box.h"
 
+#include "host/frame/view_bridge.h"
 #include "platform/afx/frame_wnd.h"
 #include "platform/afx/view.h"
 #include "platform/afx/win_app.h"
@@ -21,10 +22,10 @@ std::unique_ptr<CMFCRibbonBaseElement> RCheckBox::Clone() const {
 void RCheckBox::OnClick(CPoint) {
     if (state == nullptr) return;
     *state = *state == 0 ? 1 : 0;
-    // The module reads the byte while it draws: show the view again.
+    // The module reads the byte while it draws: the view draws the model anew, not the
+    // picture it kept.
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-    CView* view = frame != nullptr ? frame->GetActiveView() : nullptr;
-    if (view != nullptr && view->GetSafeHwnd() != nullptr) InvalidateRect(view->GetSafeHwnd(), nullptr, TRUE);
+    RedrawViewDrawing(frame != nullptr ? frame->GetActiveView() : nullptr);
     Redraw();
 }
 

@@ -3,6 +3,7 @@
 #include "host/frame/calculation_batch.h"
 #include "host/frame/main_frame.h"
 #include "host/view/cad_view.h"
+#include "platform/windows.h"
 #include "tolvek/sys/document/document_a.h"
 
 namespace {
@@ -29,4 +30,12 @@ void RunCalculationBatchFromFrame() { RunCalculationBatch(); }
 // the store for the one there now.
 bool RemoteModelNewer(sys::DocumentA* document) {
     return document && document->IsNetworkModelChanged();
+}
+
+void RedrawViewDrawing(CView* view) {
+    if (view == nullptr || view->GetSafeHwnd() == nullptr) return;
+    if (auto* drawn = dynamic_cast<CADView*>(view))
+        drawn->InvalidateDrawing();
+    else
+        InvalidateRect(view->GetSafeHwnd(), nullptr, TRUE);
 }

@@ -3,6 +3,8 @@
 // project's model on the network store changed since it was loaded.
 #pragma once
 
+class CView;
+
 namespace sys {
 class DocumentA;
 } // namespace sys
@@ -16,3 +18,7 @@ bool OpenProjectThroughView(const wchar_t* path);
 void RunCalculationBatchFromFrame();
 // Whether the project's model file on the network store is newer than the one loaded.
 bool RemoteModelNewer(sys::DocumentA* document);
+// Has the view draw the model anew at its next paint: what a module draws may have changed
+// with no change of the model (a value of its own, read while it draws). Another kind of view
+// is only painted again.
+void RedrawViewDrawing(CView* view);

@@ -48,6 +48,28 @@ HBITMAP MakeBitmap(int width, int height, const std::uint8_t first[4]) {
     return bitmap;
 }
 
+// A bitmap of `bits` per pixel (8 with a table of 4 colours) whose last row in memory starts
+// with the bytes of `first`, as many as a pixel holds.
+HBITMAP MakeBitmapOfDepth(int width, int height, int bits, const std::uint8_t first[4]) {
+    std::vector<std::uint8_t> header(sizeof(BITMAPINFOHEADER) + 4 * sizeof(RGBQUAD));
+    auto* info = reinterpret_cast<BITMAPINFO*>(header.data());
+    info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info->bmiHeader.biWidth = width;
+    info->bmiHeader.biHeight = height;
+    info->bmiHeader.biPlanes = 1;
+    info->bmiHeader.biBitCount = static_cast<WORD>(bits);
+    info->bmiHeader.biCompression = BI_RGB;
+    info->bmiHeader.biClrUsed = bits == 8 ? 4 : 0;
+    void* pixels = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (bitmap == nullptr || pixels == nullptr) return bitmap;
+    BITMAP shape{};
+    GetObjectW(bitmap, sizeof(shape), &shape);
+    std::memcpy(static_cast<std::uint8_t*>(pixels) + static_cast<std::size_t>(height - 1) * shape.bmWidthBytes,
+                first, static_cast<std::size_t>(bits / 8));
+    return bitmap;
+}
+
 class RibbonElementsTest : public RibbonFixture {
 protected:
     test::FakeApplication app;
@@ -161,6 +183,33 @@ TEST_F(RibbonElementsTest, BitmapsUpTo16PixelsAreSmallImages) {
         EXPECT_EQ(shown->colourKey, button.colourKey);
         EXPECT_EQ(shown->GetImageIndex(TRUE), c.large ? 0 : -1);
         copy.reset();
+        DeleteObject(bitmap);
+    }
+}
+
+TEST_F(RibbonElementsTest, TheColourKeyReadsAsManyBytesAsAPixelHas) {
+    // The first pixel's bytes are blue, green, red and alpha in that order, as far as the
+    // pixel reaches; what it lacks is 0, and an alpha of 0 becomes 255.
+    struct Case {
+        int bits;
+        std::uint8_t first[4];
+        std::uint32_t key;
+    } cases[] = {
+        // 8 bits: the one byte (colour index 3) is the blue.
+        {8, {0x03, 0x77, 0x77, 0x77}, 0xFF000003u},
+        // 24 bits: blue 0x10, green 0x20, red 0x30, no alpha byte.
+        {24, {0x10, 0x20, 0x30, 0x77}, 0xFF302010u},
+        // 32 bits with its own alpha 0x80, kept.
+        {32, {0x10, 0x20, 0x30, 0x80}, 0x80302010u},
+        // 32 bits with alpha 0, made opaque.
+        {32, {0x40, 0x50, 0x60, 0x00}, 0xFF605040u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        HBITMAP bitmap = MakeBitmapOfDepth(16, 16, c.bits, c.first);
+        ASSERT_NE(bitmap, nullptr);
+        RButton button(&app, L"图", "X", bitmap);
+        EXPECT_EQ(button.colourKey, c.key);
         DeleteObject(bitmap);
     }
 }

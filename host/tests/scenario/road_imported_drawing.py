@@ -3,7 +3,12 @@ by ezdxf (a writer that is not the program's): two axes each way, four 600 x 600
 outlines, and two beams drawn as their side lines with their notations "KL1 300x600" and
 "KL2 250x500". In "图纸管理" the drawing is opened, shown, cut out whole into a sheet of the
 project (written as DXF, what the exchange library writes), and then attached to the
-floor 1层 from the floor list's "打开图纸"; the main view shows it. "梁边线" takes the beams'
+floor 1层 from the floor list's "打开图纸"; the main view shows it. "原点定位" asks
+"指定原点(两点定位输入2)" again after a typed "abc" (only a text starting with 2 is an answer
+there); "20" asks "指定图纸上一点", where the typed "0,0" is no point and ends the command with
+the drawing where it was. Picked at the middle of the bay, the point becomes the origin and the
+view pans along, so the drawing does not move on the screen; "2", then a point picked in the bay
+and one 60 pixels to its right, moves the drawing 60 pixels to the right. "梁边线" takes the beams'
 layer by a click on one of their lines, "自动识别" makes the beams of a box round the plan,
 and "计算模板" measures them.
 
@@ -29,6 +34,7 @@ import os
 import shutil
 import subprocess
 
+import road_typed_points
 import steps
 
 PROJECT = "新工程"
@@ -104,6 +110,9 @@ def run(road):
     shutil.copyfile(example, os.path.join(road.path("projects"), PROJECT, "图纸", "example_2000.dxf"))
     road.step("example-attached", attach_other_drawing, u, window, FLOOR, "example_2000.dxf")
     road.step("sheet-attached", attach_floor_sheet, u, window, FLOOR, SHEET + ".dxf")
+    road.step("positioning-typed", position_typed, u, window)
+    road.step("positioning-one-point", position_at_one_point, u, window)
+    road.step("positioning-two-points", position_by_two_points, u, window)
     # The view, as it is with the beam panel beside it: once beams are drawn across it, its
     # black area is no longer whole.
     view = road.step("beam-panel", open_beam_panel, u, window)
@@ -317,6 +326,81 @@ def attach_floor_sheet(u, window, floor, sheet):
     choose_floor_sheet(u, floor, sheet)
     view = steps.view_region(u, window)
     u.wait_for("the sheet's beam lines in the view", lambda s: magenta_box(u, view))
+
+
+POSITION_PROMPT = "指定原点(两点定位输入2)"
+
+
+def sheet_at_rest(u, window):
+    """The view and the screen box of the drawing's beam lines once the view is at rest, with
+    the pointer off the view (its crosshair and prompt would hide some of them)."""
+    view = steps.view_region(u, window)
+    u.move(view[0] + view[2] // 2, view[1] - 30)
+    steps.region_at_rest(u, view)
+    box = magenta_box(u, view)
+    steps.expect(box is not None, "no beam lines in the view %r" % (view,))
+    return view, box
+
+
+def bay_middle(box):
+    x0, y0, x1, y1 = box
+    return (x0 + x1) // 2, (y0 + y1) // 2
+
+
+def start_positioning(u, at):
+    steps.ribbon_button(u, "原点定位", tab="开始", panel="图纸")
+    steps.wait_prompt(u, POSITION_PROMPT, at)
+
+
+def expect_sheet_at(u, window, box, dx, what):
+    """The beam lines' box moved by dx to the right and not up or down: within the four
+    pixels across that the box is looked for in, and two down."""
+    _, now = sheet_at_rest(u, window)
+    moved = [n - b for n, b in zip(now, box)]
+    steps.expect(all(abs(m - d) <= t for m, d, t in zip(moved, (dx, 0, dx, 0), (4, 2, 4, 2))),
+                 "%s: the beam lines moved by %r on the screen (box %r, before %r), not by %d,0" %
+                 (what, moved[:2], now, box, dx))
+
+
+def position_typed(u, window):
+    """At "指定原点(两点定位输入2)" a typed "abc" asks again and "20" chooses two points; at
+    "指定图纸上一点" the typed "0,0" ends the command, the drawing where it was."""
+    view, box = sheet_at_rest(u, window)
+    at = bay_middle(box)
+    start_positioning(u, at)
+    road_typed_points.type_answer(u, "abc")
+    steps.wait_prompt(u, POSITION_PROMPT, at)
+    road_typed_points.type_answer(u, "20")
+    steps.wait_prompt(u, "指定图纸上一点", at)
+    road_typed_points.type_answer(u, "0,0")
+    road_typed_points.expect_ended(u, "指定图纸上一点", at)
+    expect_sheet_at(u, window, box, 0, "positioning ended by a typed 0,0")
+
+
+def position_at_one_point(u, window):
+    """The picked point of the drawing becomes the origin; the view pans along with it."""
+    view, box = sheet_at_rest(u, window)
+    at = bay_middle(box)
+    start_positioning(u, at)
+    u.click(*at)
+    road_typed_points.expect_ended(u, POSITION_PROMPT, at)
+    expect_sheet_at(u, window, box, 0, "positioning at one point")
+
+
+def position_by_two_points(u, window):
+    """"2", a point of the drawing picked in the bay, then the point 60 pixels to its right in
+    the model: the drawing point of the first is shown at the second."""
+    view, box = sheet_at_rest(u, window)
+    a = bay_middle(box)
+    b = (a[0] + 60, a[1])
+    start_positioning(u, a)
+    road_typed_points.type_answer(u, "2")
+    steps.wait_prompt(u, "指定图纸上一点", a)
+    u.click(*a)
+    steps.wait_prompt(u, "指定构件上一点", b)
+    u.click(*b)
+    road_typed_points.expect_ended(u, "指定构件上一点", b)
+    expect_sheet_at(u, window, box, 60, "positioning by two points")
 
 
 def cyan_pixels(screen, region):

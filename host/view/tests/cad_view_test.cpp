@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/frame/calc_context.h"
+#include "host/frame/r_check_box.h"
 #include "host/shell/app_f.h"
 #include "host/view/cad_view_command_ids.h"
 #include "host/view/tests/view_fixture.h"
@@ -20,6 +21,7 @@
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/view_messages.h"
+#include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/ui/control/form.h"
 
@@ -309,6 +311,30 @@ TEST_F(ViewTest, ShowDialogCodeRunsTheFormInItsOwnLoopWhileTheFrameIsDisabled) {
     EXPECT_EQ(app_.idleCounts[1], 1);
 }
 
+// A form that closes itself once it is shown, with a request for the frame queued behind its
+// close.
+class ClosingBeforeARequestForm : public ui::Form {
+public:
+    void OnLoad() override {
+        ui::Form::OnLoad();
+        PostMessageW(Hwnd(), WM_CLOSE, 7, 0);
+        PostMessageW(AfxGetMainWnd()->GetSafeHwnd(), RegisterWindowMessageW(L"CMainFrame_Ivoke"), 77, 0);
+    }
+};
+
+// The form's loop ends as soon as the form is gone, before it takes the next message: what was
+// queued behind the close reaches its window through the program's own loop.
+TEST_F(ViewTest, AMessageQueuedBehindTheFormsCloseIsNotLost) {
+    OpenDocument();
+    ClosingBeforeARequestForm form;
+    const LRESULT result = SendMessageW(view_->GetSafeHwnd(), sys::DocumentIvokeMessage(), sys::kViewShowDialog,
+                                        reinterpret_cast<LPARAM>(&form));
+    EXPECT_EQ(result, 7);
+    Pump();
+    ASSERT_EQ(ViewTestFrame::Requests().size(), 1u);
+    EXPECT_EQ(ViewTestFrame::Requests()[0].first, 77u);
+}
+
 TEST_F(ViewTest, WithoutAFloorTheShowDialogCodeIsNotAnswered) {
     OpenDocument();
     SetNoCurrentFloor();
@@ -474,6 +500,57 @@ TEST_F(ViewTest, SelectionAndChangeCallbacksReachTheFrameLinks) {
     EXPECT_EQ(flag, -1);
     SendMessageW(view_->GetSafeHwnd(), sys::DocumentIvokeMessage(), sys::kViewDatabaseChanged, 0x2A);
     EXPECT_EQ(bits, 0x2A);
+}
+
+// A member of a module that draws by a byte of the module, as a module's check box shows it.
+std::uint8_t g_shownByModule = 0;
+int g_draws = 0;
+
+class ModuleDrawnEntity : public ViewTestEntity {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create() { return new (std::nothrow) ModuleDrawnEntity(); }
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    void WorldDraw(sys::WorldDraw* draw, int) override {
+        ++g_draws;
+        const double end = g_shownByModule != 0 ? 2000.0 : 1000.0;
+        draw->DrawLine2d(sys::Point2d(0, 0), sys::Point2d(end, 0));
+    }
+};
+
+const sys::ClassDescriptor ModuleDrawnEntity::ClassDesc = {"ViewTestModuleDrawnEntity", &ViewTestEntity::ClassDesc,
+                                                           &ModuleDrawnEntity::Create};
+
+// A click on a module's check box flips the module's byte and has the view draw the model
+// anew: the picture the view kept from before shows the module's members as they were drawn
+// with the old byte.
+TEST_F(ViewTest, AModulesCheckBoxHasTheViewDrawTheModelAnew) {
+    sys::DocumentA& document = OpenDocument();
+    if (document.Context() == nullptr) GTEST_SKIP() << "no GL context on this display";
+    sys::InDatabase& db = *document.GetInDatabase();
+    auto* floor = static_cast<sys::InBlockTable*>(db.Lookup(db.CurrentFloorId()));
+    ASSERT_NE(floor, nullptr);
+    ModuleDrawnEntity entity;
+    sys::Transaction* t = db.BeginTransaction();
+    t->AddObject(&entity);
+    floor->AppendEntity(&entity);
+    t->Commit();
+    document.Invalidate();
+    UpdateWindow(view_->GetSafeHwnd());
+    ASSERT_GT(g_draws, 0) << "the member is drawn";
+
+    // A paint with nothing asked for shows the kept picture.
+    g_draws = 0;
+    InvalidateRect(view_->GetSafeHwnd(), nullptr, TRUE);
+    UpdateWindow(view_->GetSafeHwnd());
+    if (g_draws != 0) GTEST_SKIP() << "the view keeps no picture on this display";
+
+    g_shownByModule = 0;
+    RCheckBox box(nullptr, L"显示", &g_shownByModule);
+    box.OnClick(CPoint(0, 0));
+    UpdateWindow(view_->GetSafeHwnd());
+    EXPECT_EQ(g_shownByModule, 1);
+    EXPECT_GT(g_draws, 0) << "the member drawn again with the module's new byte";
 }
 
 } // namespace

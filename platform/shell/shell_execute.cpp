@@ -5,6 +5,7 @@
 #include <csignal>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -28,6 +29,19 @@ bool IsOpen(LPCWSTR verb) {
         if (platform::FoldCase(text[i]) != L"open"[i]) return false;
     }
     return true;
+}
+
+// An address of the web (http or https, the scheme in any case): it names no file, and
+// xdg-open hands it to the user's browser as it stands.
+bool IsWebAddress(std::wstring_view text) {
+    for (std::wstring_view scheme : {std::wstring_view(L"http://"), std::wstring_view(L"https://")}) {
+        if (text.size() <= scheme.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; same && i < scheme.size(); ++i)
+            same = platform::FoldCase(text[i]) == scheme[i];
+        if (same) return true;
+    }
+    return false;
 }
 
 // The file as an absolute UTF-8 path, or empty when it cannot be one.
@@ -77,10 +91,16 @@ PLATFORM_API HINSTANCE WINAPI ShellExecuteW(HWND, LPCWSTR lpOperation, LPCWSTR l
                                             LPCWSTR lpDirectory, INT) {
     if (!IsOpen(lpOperation) || (lpParameters && *lpParameters)) return Result(SE_ERR_NOASSOC);
     if (!lpFile || !*lpFile) return Result(SE_ERR_FNF);
-    std::string path = AbsolutePath(lpFile, lpDirectory);
+    const bool web = IsWebAddress(lpFile);
+    std::string path;
+    if (web) {
+        if (!platform::AppendUtf8(path, lpFile, std::wstring_view(lpFile).size(), true)) return Result(SE_ERR_FNF);
+    } else {
+        path = AbsolutePath(lpFile, lpDirectory);
+    }
     if (path.empty()) return Result(SE_ERR_FNF);
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
+    if (!web && stat(path.c_str(), &status) != 0) {
         const std::string parent = path.substr(0, path.find_last_of('/') + 1);
         return Result(stat(parent.c_str(), &status) == 0 ? SE_ERR_FNF : SE_ERR_PNF);
     }

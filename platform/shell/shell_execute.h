@@ -17,9 +17,10 @@ extern "C" {
 // Only the verb "open" (or none, its default) with no parameters. The file (a '\' counts as
 // '/'; a relative one is taken from lpDirectory, else from the current folder) must exist;
 // it is handed to xdg-open as one argument of its own, as an absolute path, and never goes
-// through a shell. Answers a value above 32 once xdg-open has been started; SE_ERR_FNF or
-// SE_ERR_PNF for a missing file or folder; SE_ERR_NOASSOC for another verb, for parameters
-// or when there is no xdg-open.
+// through a shell. A web address (http:// or https://) names no file: it is handed over as
+// it stands, for the user's browser. Answers a value above 32 once xdg-open has been
+// started; SE_ERR_FNF or SE_ERR_PNF for a missing file or folder; SE_ERR_NOASSOC for another
+// verb, for parameters or when there is no xdg-open.
 PLATFORM_API HINSTANCE WINAPI ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile,
                                             LPCWSTR lpParameters, LPCWSTR lpDirectory, INT nShowCmd);
 }

@@ -1,12 +1,17 @@
 // The start page and the empty view's painting: made once and only with an address, a
 // visible 0 x 0 child of the view until its page is fitted, centred again when the view
 // changes size, gone for good once destroyed; the start image when there is no page.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/view/start_page.h"
 #include "host/view/tests/view_fixture.h"
 #include "platform/afx/image.h"
+#include "platform/shell/tests/scoped_folder.h"
 #include "platform/windows.h"
 
 namespace viewtest {
@@ -147,6 +152,36 @@ TEST_F(StartPageTest, ACompletedPageIsFittedToItsBodyCentredAndStaysCentredWhenT
     EXPECT_EQ(page2.bottom - page2.top, 200);
     EXPECT_EQ(page2.left, (client.right - 300) / 2);
     EXPECT_EQ(page2.top, (client.bottom - 200) / 2);
+}
+
+TEST_F(StartPageTest, AClickedLinkOpensOutsideAndThePageKeepsItsFirstPage) {
+    // A fake xdg-open early on PATH writes down the addresses it is given, one file each.
+    ScopedFolder bin, work;
+    ScopedEnv path{"PATH", bin.path + ":" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/bin")};
+    ScopedEnv record{"FAKE_XDG_OPEN_RECORD", work.path + "/opened"};
+    const std::string script = bin.path + "/xdg-open";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"$FAKE_XDG_OPEN_RECORD.part\"\n"
+                             "mv \"$FAKE_XDG_OPEN_RECORD.part\" \"$FAKE_XDG_OPEN_RECORD\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const auto opened = [&](int waitMs) {
+        for (int i = 0; i < waitMs / 10 && !std::filesystem::exists(work.path + "/opened"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::string line;
+        std::ifstream(work.path + "/opened") >> line;
+        return line;
+    };
+
+    BodyDocument document(true, 300, 200);
+    auto* page = new LoadedStartPage(&document); // the window owns it
+    const RECT none{0, 0, 0, 0};
+    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, none, view_, static_cast<UINT>(-1), nullptr));
+    const HWND hwnd = page->GetSafeHwnd();
+    page->Navigate2(L"https://example.org/start.html"); // the first page: nothing opened
+    EXPECT_EQ(opened(200), "");
+    page->Navigate2(L"https://example.org/news?id=7");
+    EXPECT_EQ(opened(10000), "https://example.org/news?id=7");
+    EXPECT_EQ(page->GetLocationURL(), L"https://example.org/start.html");
+    ::DestroyWindow(hwnd);
 }
 
 TEST_F(StartPageTest, DestroyedForGood) {

@@ -76,6 +76,15 @@ TEST_F(ShellExecute, BackslashesSeparateFolders) {
     EXPECT_EQ(Recorded(), std::vector<std::string>{work.path + "/楼层/图纸"});
 }
 
+TEST_F(ShellExecute, AWebAddressIsHandedOverAsItStands) {
+    // No file of that name: the address goes to xdg-open unchanged, slashes, case and all,
+    // and is not made a path of the current folder.
+    EXPECT_GT(Code(ShellExecuteW(nullptr, L"open", L"HTTPS://example.org/a\\b?q=1&r=2", nullptr, nullptr,
+                                 SW_SHOWNORMAL)),
+              32);
+    EXPECT_EQ(Recorded(), std::vector<std::string>{"HTTPS://example.org/a\\b?q=1&r=2"});
+}
+
 TEST_F(ShellExecute, FailuresAnswer32OrLessAndStartNothing) {
     const std::string file = work.path + "/present.txt";
     std::ofstream(file) << "x";
@@ -92,6 +101,9 @@ TEST_F(ShellExecute, FailuresAnswer32OrLessAndStartNothing) {
         {L"open", missing, nullptr, SE_ERR_FNF},
         {L"open", noFolder + L"/no/such/file", nullptr, SE_ERR_PNF},
         {L"open", L"", nullptr, SE_ERR_FNF},
+        {L"open", L"http://", nullptr, SE_ERR_PNF},            // a scheme without an address: a path
+        {L"open", L"ftp://example.org/a", nullptr, SE_ERR_PNF}, // not the web: a path
+        {L"open", L"https://example.org/", L"--extra", SE_ERR_NOASSOC},
         {L"edit", present, nullptr, SE_ERR_NOASSOC},
         {L"open", present, L"--extra", SE_ERR_NOASSOC},
     };

@@ -20,6 +20,8 @@ import time
 import steps
 
 PROJECT = "新工程"
+# The rows' values are drawn as the finder draws them: a close score tells "30" from "40".
+EXACT = 0.97
 
 
 def value_box(row):
@@ -59,9 +61,9 @@ def bottom(dialog):
 
 def set_source_values(u):
     dialog, cover, other = basic_page(u)
-    u.wait_text("30", region=type_over(u, cover, other, "30"))
+    u.wait_text("30", region=type_over(u, cover, other, "30"), threshold=EXACT)
     delete, ignore = roof_rows(u, dialog)
-    u.wait_text("450", region=type_over(u, delete, ignore, "450"))
+    u.wait_text("450", region=type_over(u, delete, ignore, "450"), threshold=EXACT)
     u.shot(keep_as="source-values")
     u.click_text("确定", region=bottom(dialog))
     u.wait_window_gone("工程设置")
@@ -70,9 +72,9 @@ def set_source_values(u):
 def expect_values(u, cover_text, delete_text, keep_as):
     """工程设置 opened: 基础底面 and 删除长度 show these values; the dialog left open (its box)."""
     dialog, cover, _ = basic_page(u)
-    u.wait_text(cover_text, region=value_box(cover))
+    u.wait_text(cover_text, region=value_box(cover), threshold=EXACT)
     delete, _ = roof_rows(u, dialog)
-    u.wait_text(delete_text, region=value_box(delete))
+    u.wait_text(delete_text, region=value_box(delete), threshold=EXACT)
     u.shot(keep_as=keep_as)
     return dialog
 

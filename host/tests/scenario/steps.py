@@ -355,7 +355,7 @@ def answer_file_dialog(u, path, titles=FILE_DIALOG_TITLES, timeout=30):
     if ascii_parts == len(parts):
         u.type(path)
         u.key("Return")
-        u.wait_window_gone(title)
+        _wait_window_gone(u, title, window)
         return
     # Only ASCII is typed: the folder up to the first name that is not, then the rest by
     # double clicks on the dialog's lists, as a user picks them.
@@ -365,10 +365,20 @@ def answer_file_dialog(u, path, titles=FILE_DIALOG_TITLES, timeout=30):
         u.click_text(name, double=True, region=(x, y, w, h))
     u.click_text(parts[-1], double=True, region=(x, y, w, h))
     try:
-        u.wait_window_gone(title, timeout=10)
+        _wait_window_gone(u, title, window, timeout=10)
     except ScenarioError:
         u.key("Return")
-        u.wait_window_gone(title)
+        _wait_window_gone(u, title, window)
+
+
+def _wait_window_gone(u, title, window, timeout=30):
+    """That window gone: what the choice opens next may bear the dialog's title (the message
+    "导入成功！" of 导入设置)."""
+    deadline = time.monotonic() + timeout
+    while window in u.windows(title):
+        if time.monotonic() > deadline:
+            raise ScenarioError("the window %r is still there after %d s" % (title, timeout))
+        time.sleep(0.2)
 
 
 # ---- floors ----

@@ -422,4 +422,38 @@ TEST_F(HostileTest, FailedReadKeepsTheDesignSettings) {
     EXPECT_EQ(doc_->database.get(), database_);
 }
 
+// Taking another project's settings from a model that does not read tells the user once which
+// file and why (the settings dialog stays open with nothing taken): a silent refusal would
+// leave the user thinking the settings were taken.
+TEST_F(HostileTest, ASettingsOnlyReadThatFailsSaysSoOnce) {
+    doc_->settings.covers[2] = 77;
+    const Bytes image = doc_->CurrentImage();
+    const Bytes whole = Encode(SmallModel());
+    struct Case {
+        const char* name;
+        bool write;  // false: no model file at all
+        std::size_t cut; // the bytes of a whole file that are kept
+        const wchar_t* head;
+    };
+    const Case cases[] = {
+        {"missing", false, 0, L"文件不存在！\n"},
+        {"cut inside the stock length rows", true, 248, L"打开文件失败!\n"},
+        {"cut inside the magic", true, 4, L"打开文件失败!\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code error;
+        fs::remove(doc_->ModelFilePath(), error);
+        if (c.write) PutFile(doc_->ModelFilePath(), Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.cut)));
+        doc_->shown.clear();
+        EXPECT_FALSE(doc_->Load(true));
+        ASSERT_EQ(doc_->shown.size(), 1u);
+        EXPECT_EQ(doc_->shown[0].text.rfind(std::wstring(c.head) + doc_->ModelPathW(), 0), 0u) << doc_->shown[0].text;
+        EXPECT_EQ(doc_->shown[0].caption, L"打开文件");
+        EXPECT_EQ(doc_->shown[0].kind, sys::ModelMessageKind::kWarning);
+        EXPECT_EQ(doc_->settings.covers[2], 77);
+        EXPECT_EQ(doc_->CurrentImage(), image);
+    }
+}
+
 } // namespace

@@ -135,6 +135,44 @@ TEST(MoldOverlaps, TheMemberOfTheLowerRankKeepsTheOverlap) {
     }
 }
 
+// A round column of radius 250 at (0, 0), z 0 .. 3000, and a beam w wide and 600 deep drawn
+// from its axis along x, z 2400 .. 3000: the column keeps the beam's end, and its side loses
+// the arc the beam's end lies against.
+//
+// Hand working (GB 50854): the column's side 2π × 0.25 = 1.5708, written to the whole mm as
+// 1.57: 1.57 × 3.0 = 4.71 m². The beam's end covers the arc 2 × 0.25 × asin(w / 2 / 0.25) over
+// its depth: w = 300: 0.32175 × 0.6 = 0.19305, 4.51695 m²; w = 200: 0.20576 × 0.6 = 0.12346,
+// 4.58654 m²; w = 100: 0.10068 × 0.6 = 0.06041, 4.64959 m². The body is cut as a ring of 72
+// sides, so the arc may come out a whole mm off: 0.0006 m² over the depth.
+class RoundColumnBody final : public sys::Entity {
+public:
+    const sys::ClassDescriptor* GetClassDesc() const override { return &kColumn; }
+    void WorldDraw(sys::WorldDraw* draw, int) override { draw->DrawCylinder({0, 0, 0}, 250, 3000); }
+};
+
+TEST(MoldOverlaps, ARoundColumnLosesTheArcABeamEndCovers) {
+    const struct {
+        double width;
+        double area; // by hand
+    } cases[] = {{300, 4.51695}, {200, 4.58654}, {100, 4.64959}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        RoundColumnBody column;
+        column.SetHandle(100);
+        NamedBox beam(kBeam, {0, -c.width / 2, 2400}, {3000, c.width / 2, 3000}, sys::kMoldFaceFormwork);
+        beam.SetHandle(101);
+        sys::MoldCollector collector(0);
+        collector.AddEntities({&column, &beam});
+        std::vector<sys::MoldResultRow> rows;
+        collector.Compute(nullptr, rows);
+        ASSERT_FALSE(rows.empty());
+        ASSERT_EQ(rows[0].entity, &column);
+        ui::String area;
+        sys::MoldResultRow::AreaFormula(rows[0], area);
+        EXPECT_NEAR(Evaluate(area), c.area, 0.0006);
+    }
+}
+
 TEST(MoldOverlaps, RanksFollowTheMemberKinds) {
     const struct {
         const sys::ClassDescriptor* desc;

@@ -143,7 +143,10 @@ TEST(MoldOverlaps, TheMemberOfTheLowerRankKeepsTheOverlap) {
 // 1.57: 1.57 × 3.0 = 4.71 m². The beam's end covers the arc 2 × 0.25 × asin(w / 2 / 0.25) over
 // its depth: w = 300: 0.32175 × 0.6 = 0.19305, 4.51695 m²; w = 200: 0.20576 × 0.6 = 0.12346,
 // 4.58654 m²; w = 100: 0.10068 × 0.6 = 0.06041, 4.64959 m². The body is cut as a ring of 72
-// sides, so the arc may come out a whole mm off: 0.0006 m² over the depth.
+// sides, so the arc may come out a whole mm off: 0.0006 m² over the depth. A square column
+// 500 × 500 beside it, x 250.162 .. 750.162 (its face 0.4 from the plane of the ring's facet
+// at 0°, not on the ring), cuts the beam too and leaves its face in it: the round column's
+// side still loses only the arc of the 300 beam, 4.51695 m².
 class RoundColumnBody final : public sys::Entity {
 public:
     const sys::ClassDescriptor* GetClassDesc() const override { return &kColumn; }
@@ -153,16 +156,21 @@ public:
 TEST(MoldOverlaps, ARoundColumnLosesTheArcABeamEndCovers) {
     const struct {
         double width;
+        bool squareBeside;
         double area; // by hand
-    } cases[] = {{300, 4.51695}, {200, 4.58654}, {100, 4.64959}};
+    } cases[] = {{300, false, 4.51695}, {200, false, 4.58654}, {100, false, 4.64959}, {300, true, 4.51695}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.width);
+        SCOPED_TRACE(testing::Message() << c.width << (c.squareBeside ? " with a square column beside" : ""));
         RoundColumnBody column;
         column.SetHandle(100);
         NamedBox beam(kBeam, {0, -c.width / 2, 2400}, {3000, c.width / 2, 3000}, sys::kMoldFaceFormwork);
         beam.SetHandle(101);
+        NamedBox square(kColumn, {250.162, -250, 0}, {750.162, 250, 3000}, 0);
+        square.SetHandle(102);
+        std::vector<sys::Entity*> entities{&column, &beam};
+        if (c.squareBeside) entities.push_back(&square);
         sys::MoldCollector collector(0);
-        collector.AddEntities({&column, &beam});
+        collector.AddEntities(entities);
         std::vector<sys::MoldResultRow> rows;
         collector.Compute(nullptr, rows);
         ASSERT_FALSE(rows.empty());

@@ -99,9 +99,10 @@ private:
 
 // The side of a cylinder that a body it cut lies against, as items (length along the
 // circumference, height) in mm: the faces the cut left in the body on the cylinder's ring
-// (no formwork, vertical, at the ring's apothem from the axis), grouped by their height band,
-// each band's length the radius times the angle about the axis its faces span. A body's edge
-// crosses a facet anywhere, so a facet it covers in part counts only that part.
+// (no formwork, vertical, at the ring's apothem from the axis, within its height), grouped
+// by their height band, each band's length the radius times the angle about the axis its
+// faces span. A body's edge crosses a facet anywhere, so a facet it covers in part counts
+// only that part.
 void AddCoveredSide(const MoldCylinder& c, const MoldPiece& cut, std::vector<MoldAreaItem>& out) {
     const double apothem = c.radius * std::cos(3.14159265358979 / kRingFacets);
     std::map<std::pair<long long, long long>, double> bands;
@@ -137,7 +138,9 @@ void AddCoveredSide(const MoldCylinder& c, const MoldPiece& cut, std::vector<Mol
                 from = std::min(from, angle);
                 to = std::max(to, angle);
             }
-        if (first || !onRing || hi - lo < 1.0) continue;
+        // A round body on the same axis above or below has its ring in the same planes.
+        if (first || !onRing || hi - lo < 1.0 || lo < c.center.z - 0.5 || hi > c.center.z + c.height + 0.5)
+            continue;
         bands[{std::llround(lo), std::llround(hi)}] += to - from;
     }
     const double circumference = 2.0 * 3.14159265358979 * c.radius;

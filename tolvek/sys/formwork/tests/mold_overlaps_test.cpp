@@ -149,8 +149,12 @@ TEST(MoldOverlaps, TheMemberOfTheLowerRankKeepsTheOverlap) {
 // side still loses only the arc of the 300 beam, 4.51695 m².
 class RoundColumnBody final : public sys::Entity {
 public:
+    explicit RoundColumnBody(double base = 0) : base_(base) {}
     const sys::ClassDescriptor* GetClassDesc() const override { return &kColumn; }
-    void WorldDraw(sys::WorldDraw* draw, int) override { draw->DrawCylinder({0, 0, 0}, 250, 3000); }
+    void WorldDraw(sys::WorldDraw* draw, int) override { draw->DrawCylinder({0, 0, base_}, 250, 3000); }
+
+private:
+    double base_;
 };
 
 TEST(MoldOverlaps, ARoundColumnLosesTheArcABeamEndCovers) {
@@ -178,6 +182,32 @@ TEST(MoldOverlaps, ARoundColumnLosesTheArcABeamEndCovers) {
         ui::String area;
         sys::MoldResultRow::AreaFormula(rows[0], area);
         EXPECT_NEAR(Evaluate(area), c.area, 0.0006);
+    }
+}
+
+// Two round columns of radius 250 on one axis, z 0 .. 3000 and 3000 .. 6000, and a beam 300
+// wide across their joint, z 2700 .. 3300, from the axis along x.
+//
+// Hand working (GB 50854): each column's side 1.57 × 3.0 = 4.71 m² loses the arc of the
+// beam's end, 0.32175, over the part of the beam's depth beside it, 0.3: 0.096525, 4.613475 m²
+// each (within a whole mm of arc: 0.0003 m²).
+TEST(MoldOverlaps, EachRoundColumnLosesOnlyWhatLiesBesideItsOwnSide) {
+    RoundColumnBody lower(0), upper(3000);
+    lower.SetHandle(100);
+    upper.SetHandle(101);
+    NamedBox beam(kBeam, {0, -150, 2700}, {3000, 150, 3300}, sys::kMoldFaceFormwork);
+    beam.SetHandle(102);
+    sys::MoldCollector collector(0);
+    collector.AddEntities({&lower, &upper, &beam});
+    std::vector<sys::MoldResultRow> rows;
+    collector.Compute(nullptr, rows);
+    ASSERT_GE(rows.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "lower" : "upper");
+        ASSERT_EQ(rows[i].entity, i == 0 ? static_cast<sys::Entity*>(&lower) : &upper);
+        ui::String area;
+        sys::MoldResultRow::AreaFormula(rows[i], area);
+        EXPECT_NEAR(Evaluate(area), 4.613475, 0.0003);
     }
 }
 

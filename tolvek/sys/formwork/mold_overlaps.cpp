@@ -121,7 +121,7 @@ void AddCoveredSide(const MoldCylinder& c, const MoldPiece& cut, std::vector<Mol
             for (const Point3d& p : loop) {
                 const double dx = p.x - c.center.x, dy = p.y - c.center.y;
                 const double r = std::hypot(dx, dy);
-                if (!(r >= apothem - 0.5 && r <= c.radius + 0.5)) {
+                if (!(r > 0.0 && r >= apothem - 0.5 && r <= c.radius + 0.5)) {
                     onRing = false;
                     break;
                 }

@@ -99,11 +99,13 @@ private:
 
 // The side of a cylinder that a body it cut lies against, as items (length along the
 // circumference, height) in mm: the faces the cut left in the body on the cylinder's ring
-// (no formwork, vertical, at the ring's apothem from the axis), grouped by their height band,
-// each band's length the share of the ring's facets it holds.
+// (no formwork, vertical, at the ring's apothem from the axis, within its height), grouped
+// by their height band, each band's length the radius times the angle about the axis its
+// faces span. A body's edge crosses a facet anywhere, so a facet it covers in part counts
+// only that part.
 void AddCoveredSide(const MoldCylinder& c, const MoldPiece& cut, std::vector<MoldAreaItem>& out) {
     const double apothem = c.radius * std::cos(3.14159265358979 / kRingFacets);
-    std::map<std::pair<long long, long long>, int> bands;
+    std::map<std::pair<long long, long long>, double> bands;
     for (const auto& face : cut.faces) {
         if (face->IsFormwork()) continue;
         const Point3d& n = face->plane.normal;
@@ -111,21 +113,40 @@ void AddCoveredSide(const MoldCylinder& c, const MoldPiece& cut, std::vector<Mol
         const double distance = std::fabs(n.x * c.center.x + n.y * c.center.y + face->plane.d);
         if (std::fabs(distance - apothem) > 0.5) continue;
         double lo = 0, hi = 0;
-        bool first = true;
+        // Angles about the axis from the first point's direction: a facet spans 5 degrees, so
+        // they never wrap.
+        double ux = 0, uy = 0, from = 0, to = 0;
+        bool first = true, onRing = true;
         for (const auto& loop : face->loops)
             for (const Point3d& p : loop) {
-                lo = first ? p.z : std::min(lo, p.z);
-                hi = first ? p.z : std::max(hi, p.z);
-                first = false;
+                const double dx = p.x - c.center.x, dy = p.y - c.center.y;
+                const double r = std::hypot(dx, dy);
+                if (!(r > 0.0 && r >= apothem - 0.5 && r <= c.radius + 0.5)) {
+                    onRing = false;
+                    break;
+                }
+                if (first) {
+                    lo = hi = p.z;
+                    ux = dx / r;
+                    uy = dy / r;
+                    first = false;
+                    continue;
+                }
+                lo = std::min(lo, p.z);
+                hi = std::max(hi, p.z);
+                const double angle = std::atan2(ux * dy - uy * dx, ux * dx + uy * dy);
+                from = std::min(from, angle);
+                to = std::max(to, angle);
             }
-        if (first || hi - lo < 1.0) continue;
-        ++bands[{std::llround(lo), std::llround(hi)}];
+        // A round body on the same axis above or below has its ring in the same planes.
+        if (first || !onRing || hi - lo < 1.0 || lo < c.center.z - 0.5 || hi > c.center.z + c.height + 0.5)
+            continue;
+        bands[{std::llround(lo), std::llround(hi)}] += to - from;
     }
     const double circumference = 2.0 * 3.14159265358979 * c.radius;
-    for (const auto& [band, facets] : bands) {
-        const double share = std::min(facets, kRingFacets) / static_cast<double>(kRingFacets);
-        out.push_back({TruncToInt(circumference * share), static_cast<int>(band.second - band.first)});
-    }
+    for (const auto& [band, angle] : bands)
+        out.push_back({TruncToInt(std::min(c.radius * angle, circumference)),
+                       static_cast<int>(band.second - band.first)});
 }
 
 } // namespace

@@ -135,6 +135,82 @@ TEST(MoldOverlaps, TheMemberOfTheLowerRankKeepsTheOverlap) {
     }
 }
 
+// A round column of radius 250 at (0, 0), z 0 .. 3000, and a beam w wide and 600 deep drawn
+// from its axis along x, z 2400 .. 3000: the column keeps the beam's end, and its side loses
+// the arc the beam's end lies against.
+//
+// Hand working (GB 50854): the column's side 2π × 0.25 = 1.5708, written to the whole mm as
+// 1.57: 1.57 × 3.0 = 4.71 m². The beam's end covers the arc 2 × 0.25 × asin(w / 2 / 0.25) over
+// its depth: w = 300: 0.32175 × 0.6 = 0.19305, 4.51695 m²; w = 200: 0.20576 × 0.6 = 0.12346,
+// 4.58654 m²; w = 100: 0.10068 × 0.6 = 0.06041, 4.64959 m². The body is cut as a ring of 72
+// sides, so the arc may come out a whole mm off: 0.0006 m² over the depth. A square column
+// 500 × 500 beside it, x 250.162 .. 750.162 (its face 0.4 from the plane of the ring's facet
+// at 0°, not on the ring), cuts the beam too and leaves its face in it: the round column's
+// side still loses only the arc of the 300 beam, 4.51695 m².
+class RoundColumnBody final : public sys::Entity {
+public:
+    explicit RoundColumnBody(double base = 0) : base_(base) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &kColumn; }
+    void WorldDraw(sys::WorldDraw* draw, int) override { draw->DrawCylinder({0, 0, base_}, 250, 3000); }
+
+private:
+    double base_;
+};
+
+TEST(MoldOverlaps, ARoundColumnLosesTheArcABeamEndCovers) {
+    const struct {
+        double width;
+        bool squareBeside;
+        double area; // by hand
+    } cases[] = {{300, false, 4.51695}, {200, false, 4.58654}, {100, false, 4.64959}, {300, true, 4.51695}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << (c.squareBeside ? " with a square column beside" : ""));
+        RoundColumnBody column;
+        column.SetHandle(100);
+        NamedBox beam(kBeam, {0, -c.width / 2, 2400}, {3000, c.width / 2, 3000}, sys::kMoldFaceFormwork);
+        beam.SetHandle(101);
+        NamedBox square(kColumn, {250.162, -250, 0}, {750.162, 250, 3000}, 0);
+        square.SetHandle(102);
+        std::vector<sys::Entity*> entities{&column, &beam};
+        if (c.squareBeside) entities.push_back(&square);
+        sys::MoldCollector collector(0);
+        collector.AddEntities(entities);
+        std::vector<sys::MoldResultRow> rows;
+        collector.Compute(nullptr, rows);
+        ASSERT_FALSE(rows.empty());
+        ASSERT_EQ(rows[0].entity, &column);
+        ui::String area;
+        sys::MoldResultRow::AreaFormula(rows[0], area);
+        EXPECT_NEAR(Evaluate(area), c.area, 0.0006);
+    }
+}
+
+// Two round columns of radius 250 on one axis, z 0 .. 3000 and 3000 .. 6000, and a beam 300
+// wide across their joint, z 2700 .. 3300, from the axis along x.
+//
+// Hand working (GB 50854): each column's side 1.57 × 3.0 = 4.71 m² loses the arc of the
+// beam's end, 0.32175, over the part of the beam's depth beside it, 0.3: 0.096525, 4.613475 m²
+// each (within a whole mm of arc: 0.0003 m²).
+TEST(MoldOverlaps, EachRoundColumnLosesOnlyWhatLiesBesideItsOwnSide) {
+    RoundColumnBody lower(0), upper(3000);
+    lower.SetHandle(100);
+    upper.SetHandle(101);
+    NamedBox beam(kBeam, {0, -150, 2700}, {3000, 150, 3300}, sys::kMoldFaceFormwork);
+    beam.SetHandle(102);
+    sys::MoldCollector collector(0);
+    collector.AddEntities({&lower, &upper, &beam});
+    std::vector<sys::MoldResultRow> rows;
+    collector.Compute(nullptr, rows);
+    ASSERT_GE(rows.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "lower" : "upper");
+        ASSERT_EQ(rows[i].entity, i == 0 ? static_cast<sys::Entity*>(&lower) : &upper);
+        ui::String area;
+        sys::MoldResultRow::AreaFormula(rows[i], area);
+        EXPECT_NEAR(Evaluate(area), 4.613475, 0.0003);
+    }
+}
+
 TEST(MoldOverlaps, RanksFollowTheMemberKinds) {
     const struct {
         const sys::ClassDescriptor* desc;

@@ -277,6 +277,13 @@ TEST(WallEdgePairing, AFanOfNearlyCollinearPiecesSortsIntoRunsByStart) {
         highest = std::max(highest, q.start.point.x);
     }
     EXPECT_EQ(runs, 15);
+    // Wherever the tolerance comparison is decided by the intercepts alone (0.1 or more apart),
+    // the sorted order keeps it.
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t j = i + 1; j < pieces.size(); ++j)
+            if (std::fabs(EdgeIntercept(pieces[j]) - EdgeIntercept(pieces[i])) >= 0.1) {
+                EXPECT_FALSE(EdgeInterceptLess(pieces[j], pieces[i])) << i << " " << j;
+            }
 }
 
 } // namespace

@@ -29,6 +29,13 @@ Range RangeOf(const WallEdge& e) {
     return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
 }
 
+// A drawing may hold a coordinate that is not a number; it sorts after every number, so that the
+// order stays a strict weak one.
+bool NumberLess(double a, double b) {
+    if (std::isnan(a)) return false;
+    return std::isnan(b) || a < b;
+}
+
 double LengthSquared(const WallEdge& e) {
     return e.end.point.Subtract(e.start.point).LengthSquared();
 }
@@ -60,6 +67,31 @@ bool EdgeInterceptLess(const WallEdge& a, const WallEdge& b) {
     const double ia = EdgeIntercept(a), ib = EdgeIntercept(b);
     if (std::fabs(ia - ib) < kSlopeTolerance) return a.start.point.y < b.start.point.y;
     return ia < ib;
+}
+
+void SortEdgesByIntercept(std::vector<WallEdge>& edges) {
+    // EdgeInterceptLess alone is no strict weak order (intercepts 0, 0.06 and 0.12 can compare in a
+    // circle), and no sort may be handed one. The exact intercepts are sorted first; then each run
+    // of intercepts lying within the tolerance of the run's lowest is one group: any two of a group
+    // lie within the tolerance, so EdgeInterceptLess orders them by their start's y, as here.
+    struct Keyed {
+        double intercept;
+        WallEdge edge;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(edges.size());
+    for (const WallEdge& e : edges) keyed.push_back({EdgeIntercept(e), e});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return NumberLess(a.intercept, b.intercept); });
+    edges.clear();
+    for (std::size_t first = 0; first < keyed.size();) {
+        std::size_t last = first + 1;
+        while (last < keyed.size() && keyed[last].intercept - keyed[first].intercept < kSlopeTolerance) ++last;
+        const std::size_t groupStart = edges.size();
+        for (std::size_t k = first; k < last; ++k) edges.push_back(keyed[k].edge);
+        std::stable_sort(edges.begin() + static_cast<std::ptrdiff_t>(groupStart), edges.end(),
+                         [](const WallEdge& a, const WallEdge& b) { return NumberLess(a.start.point.y, b.start.point.y); });
+        first = last;
+    }
 }
 
 bool EdgesApart(const WallEdge& a, const WallEdge& b) {
@@ -102,10 +134,7 @@ std::vector<std::vector<WallOutline>> PairWallEdges(const std::vector<WallEdge>&
     std::vector<std::vector<WallOutline>> result(classes.size());
     for (std::size_t c = 0; c < classes.size(); ++c) {
         std::vector<WallEdge>& edges = classes[c];
-        // Intercepts within the tolerance compare by their start instead, which is no strict
-        // weak order: std::sort may then run past the ends of the list; the merge sort keeps
-        // within them whatever the comparisons say.
-        std::stable_sort(edges.begin(), edges.end(), EdgeInterceptLess);
+        SortEdgesByIntercept(edges);
         for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
             for (std::size_t j = i + 1; j < edges.size(); ++j) {
                 if (EdgesApart(edges[i], edges[j]) || !EdgesOverlap(edges[i], edges[j])) continue;

@@ -28,6 +28,8 @@ std::vector<std::vector<WallEdge>> GroupEdgesByDirection(const std::vector<WallE
 // Where the piece's line crosses the y axis; its start's x for a piece within 0.1 of upright.
 double EdgeIntercept(const WallEdge& e);
 bool EdgeInterceptLess(const WallEdge& a, const WallEdge& b);
+// By intercept, those whose intercepts lie within 0.1 of the lowest of their run by start y.
+void SortEdgesByIntercept(std::vector<WallEdge>& edges);
 // The pieces overlap by less than 10 mm both in x and in y.
 bool EdgesApart(const WallEdge& a, const WallEdge& b);
 // The shorter piece's midpoint lies within the longer one's x or y range (10 mm margin).

@@ -10,7 +10,7 @@
 #include "plugins/haldric/ramp/cpaodao_gou_jian.h"
 #include "plugins/haldric/ramp/ramp_geometry.h"
 #include "tolvek/sys/draw/world_draw.h"
-#include "tolvek/sys/fill/build_pattern_fill.h"
+#include "tolvek/sys/fill/build_pattern_fill_from_path.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bulge_polyline.h"
 
@@ -91,11 +91,9 @@ void CPaoDao_GouJian::WorldDraw(sys::WorldDraw* draw, int) {
     if (mode == 0) {
         draw->SetColor(255, 255, 255);
         if (locked != 0) {
-            if (hatchCache.count == 0) {
-                std::vector<sys::Point2d> flat;
-                sys::TessellateBulgePolyline(outline.data(), static_cast<int>(outline.size()), true, flat);
-                sys::BuildPatternFill(hatchCache, flat.data(), static_cast<int>(flat.size()), kLockPattern, kLockSpacing);
-            }
+            if (hatchCache.count == 0)
+                sys::BuildPatternFillFromPath(hatchCache, outline.data(), static_cast<int>(outline.size()), kLockPattern,
+                                              kLockSpacing);
             draw->DrawVertexBuffer(hatchCache);
         } else if (trackPoints.empty()) {
             std::vector<sys::Point2d> flat;

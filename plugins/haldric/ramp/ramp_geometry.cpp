@@ -547,6 +547,8 @@ void OffsetOpenPolyline(double d, const std::vector<sys::PolyVertex>& line, std:
                 out.push_back(sys::PolyVertex(meet, 0.0f));
             else if (Distance2(here.end, next.start) <= 100.0)
                 out.push_back(sys::PolyVertex(here.end, 0.0f));
+            // An edge counts as straight up to a bulge of 0.01; what it had goes on with the corner.
+            out.back().bulge = line[c].bulge;
         }
     }
     out.push_back(sys::PolyVertex(edges.back().end, edges.back().arc ? line[n - 1].bulge : 0.0f));

@@ -61,16 +61,6 @@ int ViewDirection(const CMirvale_SP& stair) {
     return std::atan2(y, x) < 1.5717963267948964 ? 1 : -1;
 }
 
-// "2" for whole counts, "1.5" for a scissor stair's odd shape.
-std::wstring CountText(double count) {
-    wchar_t text[32] = {};
-    if (count == std::floor(count))
-        std::swprintf(text, 32, L"%d", static_cast<int>(count));
-    else
-        std::swprintf(text, 32, L"%.1f", count);
-    return text;
-}
-
 } // namespace
 
 Form_LT_SJ::MessageFunction& Form_LT_SJ::Messages() {
@@ -149,7 +139,7 @@ bool Form_LT_SJ::LoadFromStair() {
     canvas.undoStack.Clear();
     canvas.redoStack.Clear();
     LayoutFlights();
-    if (flightCountBox != nullptr) flightCountBox->SetText(CountText(canvas.ShownFlightCount()).c_str());
+    if (flightCountBox != nullptr) flightCountBox->SetText(std::to_wstring(stair->RunCount()).c_str());
     supportWidth = stair->FindTopLandingSupport();
     if (canvas.Window() != nullptr) canvas.ZoomExtents();
     return true;

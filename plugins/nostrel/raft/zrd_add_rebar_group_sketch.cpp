@@ -380,6 +380,8 @@ bool ChildRebar::PartitionPiece(const sys::PartitionObj* partitions, ChildRebar*
     };
     *a = straight(first);
     *b = straight(last);
+    // Partition 0 is the list of every partition, which lists the group whole; taken as a partition
+    // it would match the pieces lying in none and sketch one of them alone.
     if (partitions == nullptr || partitions->Selected() == 0 || joints.empty()) return false;
     std::vector<std::vector<sys::Point3d>> pieces;
     BarPieces(&pieces, lines);

@@ -16,26 +16,6 @@ bool CoreStirrupWhole(const sys::RebarAltSpacingSpec& spec) {
     return grade >= 1 && grade <= 10 && (spec.diameterByte & 0x7F) != 0 && spec.Spacing() > 0;
 }
 
-std::int32_t ElevationFromText(const std::wstring& text, std::int32_t none) {
-    const double metres = std::wcstod(text.c_str(), nullptr);
-    const double mm = std::round(metres * 1000.0);
-    // Beyond int32 the value cannot be stored; the nearest end of the range stands for it.
-    std::int32_t value = 0;
-    if (std::isnan(mm)) {
-        value = 0;
-    } else if (mm <= static_cast<double>(INT_MIN)) {
-        value = INT_MIN;
-    } else if (mm >= static_cast<double>(INT_MAX)) {
-        value = INT_MAX;
-    } else {
-        value = static_cast<std::int32_t>(mm);
-    }
-    if (value == 0 && text.find(L'0') == std::wstring::npos) {
-        return none;
-    }
-    return value;
-}
-
 void ReadPolygon(sys::MemoryStream& stream, std::vector<SteelSectionPoint>& polygon) {
     const std::uint16_t count = stream.ReadUInt16();
     for (std::uint16_t i = 0; i < count; ++i) {
@@ -119,10 +99,12 @@ std::wstring ColumnDetailFields::TopText() const { return DetailElevationText(to
 std::wstring ColumnDetailFields::ColumnTypeText() const { return ColumnTypeName(columnType); }
 
 void ColumnDetailFields::SetBottomFromText(const std::wstring& text) {
-    bottomElevation = ElevationFromText(text, kFoundation);
+    if (const auto level = DetailElevationFromText(text, kFoundation)) bottomElevation = *level;
 }
 
-void ColumnDetailFields::SetTopFromText(const std::wstring& text) { topElevation = ElevationFromText(text, kTop); }
+void ColumnDetailFields::SetTopFromText(const std::wstring& text) {
+    if (const auto level = DetailElevationFromText(text, kTop)) topElevation = *level;
+}
 
 std::wstring DetailListText(const std::wstring& name, const ColumnDetailFields& fields) {
     return DetailKeyText(name, fields.BottomText(), fields.TopText());

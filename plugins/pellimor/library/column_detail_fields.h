@@ -43,7 +43,8 @@ struct ColumnDetailFields {
     std::wstring TopText() const;
     std::wstring ColumnTypeText() const;
     // Metres, rounded to whole millimetres; a text with no number and no "0" in it means the
-    // foundation (bottom) or the top.
+    // foundation (bottom) or the top. A level past what the int32 millimetres hold is refused:
+    // the elevation stays.
     void SetBottomFromText(const std::wstring& text);
     void SetTopFromText(const std::wstring& text);
 };

@@ -1,5 +1,6 @@
 #include "plugins/pellimor/templates/column_detail_texts.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <iterator>
@@ -11,6 +12,14 @@ std::wstring DetailElevationText(std::int32_t millimetres, std::int32_t endValue
     wchar_t buffer[30] = {};
     std::swprintf(buffer, 30, L"%0.3f", millimetres * 0.001);
     return buffer;
+}
+
+std::optional<std::int32_t> DetailElevationFromText(const std::wstring& text, std::int32_t endValue) {
+    const double mm = std::round(std::wcstod(text.c_str(), nullptr) * 1000.0);
+    if (!(mm >= -2147483648.0 && mm <= 2147483647.0)) return std::nullopt;
+    const auto value = static_cast<std::int32_t>(mm);
+    if (value == 0 && text.find(L'0') == std::wstring::npos) return endValue;
+    return value;
 }
 
 std::wstring ColumnTypeName(std::uint8_t type) {

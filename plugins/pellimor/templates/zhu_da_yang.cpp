@@ -18,15 +18,6 @@ namespace {
 // What the older writers stored as the foundation.
 constexpr std::int32_t kOldFoundation = -2147483647;
 
-std::int32_t ElevationFromText(const std::wstring& text, std::int32_t special) {
-    const double metres = std::wcstod(text.c_str(), nullptr);
-    const double mm = std::round(metres * 1000);
-    if (!(mm > -2147483647.0 && mm < 2147483647.0)) return special;
-    const auto value = static_cast<std::int32_t>(mm);
-    if (value == 0 && text.find(L'0') == std::wstring::npos) return special;
-    return value;
-}
-
 void ReadPolygon(sys::MemoryStream& stream, std::vector<sys::Point2d>& out) {
     const int count = stream.ReadUInt16();
     out.clear();
@@ -145,11 +136,11 @@ std::wstring ZhuDaYang::TopText() const {
 }
 
 void ZhuDaYang::SetBottomFromText(const std::wstring& text) {
-    bottomElevation = ElevationFromText(text, kFoundation);
+    if (const auto level = DetailElevationFromText(text, kFoundation)) bottomElevation = *level;
 }
 
 void ZhuDaYang::SetTopFromText(const std::wstring& text) {
-    topElevation = ElevationFromText(text, kTop);
+    if (const auto level = DetailElevationFromText(text, kTop)) topElevation = *level;
 }
 
 std::wstring ZhuDaYang::ColumnTypeText() const { return ColumnTypeName(columnType); }

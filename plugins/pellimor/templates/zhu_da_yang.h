@@ -44,7 +44,8 @@ public:
     std::wstring BottomText() const;
     std::wstring TopText() const;
     // Metres, rounded to whole millimetres; a text reading 0 without any "0" in it (an empty
-    // text, "基础", "顶") is the foundation, respectively the top.
+    // text, "基础", "顶") is the foundation, respectively the top. A level past what the int32
+    // millimetres hold is refused: the elevation stays.
     void SetBottomFromText(const std::wstring& text);
     void SetTopFromText(const std::wstring& text);
     // "无", "构造柱(二次)", "构造柱(一次)", "框架柱", "暗柱"; empty for another type.

@@ -1,5 +1,6 @@
 // What the module reads out of imported drawings, on small fixture lists of drawing entities:
 // wall-table rows from a drawn table, and walls from pairs of parallel edge lines.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -217,6 +218,72 @@ TEST(WallEdgePairing, ThreeLinesMakeTwoWallsAndDirectionsGroupWithinTheirToleran
     EXPECT_EQ(GroupEdgesByDirection({Edge(0, 0, 1000, 0), Edge(0, 0, 1000 * std::cos(five), 1000 * std::sin(five))}).size(), 1u);
     EXPECT_EQ(GroupEdgesByDirection({Edge(0, 0, 1000, 0), Edge(0, 0, 1000 * std::cos(six), 1000 * std::sin(six))}).size(), 2u);
     EXPECT_TRUE(Walls({Edge(0, 0, 1000, 0), Edge(1500, 0, 3000, 0)}).empty()) << "collinear pieces with a gap";
+}
+
+// Three upright pieces 0.06 apart whose starts fall as their x rises compare in a circle piece by
+// piece (a before c by x, c before b and b before a by start), so any order of the drawing must
+// give the one order built from the exact intercepts: the run from x 0 holds x 0 and 0.06 (within
+// 0.1 of 0), ordered by start y, and x 0.12 follows it.
+TEST(WallEdgePairing, PiecesWhoseComparisonsCircleSortTheSameWhateverTheirOrder) {
+    const WallEdge a = Edge(0, 20, 0, 3020), b = Edge(0.06, 10, 0.06, 3010), c = Edge(0.12, 0, 0.12, 3000);
+    const WallEdge partner = Edge(200, 0, 200, 3000);
+    std::vector<WallEdge> order = {a, b, c, partner};
+    std::sort(order.begin(), order.end(), [](const WallEdge& l, const WallEdge& r) { return l.start.point.x < r.start.point.x; });
+    do {
+        std::vector<WallEdge> sorted = order;
+        SortEdgesByIntercept(sorted);
+        ASSERT_EQ(sorted.size(), 4u);
+        const double xs[] = {sorted[0].start.point.x, sorted[1].start.point.x, sorted[2].start.point.x, sorted[3].start.point.x};
+        EXPECT_EQ(xs[0], 0.06);
+        EXPECT_EQ(xs[1], 0.0);
+        EXPECT_EQ(xs[2], 0.12);
+        EXPECT_EQ(xs[3], 200.0);
+        // The collinear pieces pair among themselves (thickness 0, no wall); the last of them,
+        // x 0.12, pairs with the line at 200: gap 200 - 0.12 = 199.88, thickness int(199.88 + 0.1) = 199.
+        const auto walls = Walls(order);
+        ASSERT_EQ(walls.size(), 1u);
+        EXPECT_EQ(walls[0]->thickness, 199);
+    } while (std::next_permutation(order.begin(), order.end(), [](const WallEdge& l, const WallEdge& r) {
+        return l.start.point.x < r.start.point.x;
+    }));
+}
+
+// Many pieces a hair apart: any two neighbours lie within the tolerance while the ends do not,
+// which is where a sort handed the tolerance comparison can run past the list. Each run within
+// 0.1 of its lowest is ordered by start y, and the runs keep their intercept order.
+TEST(WallEdgePairing, AFanOfNearlyCollinearPiecesSortsIntoRunsByStart) {
+    std::vector<WallEdge> pieces;
+    for (int k = 0; k < 60; ++k) {
+        const double x = 0.03 * ((k * 37) % 60); // 0 .. 1.77, every x once, in a scrambled order
+        const double y = 1000.0 - 7.0 * ((k * 37) % 60) + 50.0 * (k % 3);
+        pieces.push_back(Edge(x, y, x, y + 3000));
+    }
+    SortEdgesByIntercept(pieces);
+    ASSERT_EQ(pieces.size(), 60u);
+    // Pieces at x 0, 0.03, 0.06, 0.09 make the first run (0.12 lies 0.12 past 0): 15 runs of 4.
+    int runs = 1;
+    double runLow = pieces[0].start.point.x, highest = runLow;
+    for (std::size_t k = 1; k < pieces.size(); ++k) {
+        const WallEdge& p = pieces[k - 1];
+        const WallEdge& q = pieces[k];
+        if (q.start.point.x - runLow < 0.1) {
+            EXPECT_LE(p.start.point.y, q.start.point.y) << k;
+            runLow = std::min(runLow, q.start.point.x);
+        } else {
+            EXPECT_GT(q.start.point.x, highest) << "a run lies wholly past the one before it, " << k;
+            runLow = q.start.point.x;
+            ++runs;
+        }
+        highest = std::max(highest, q.start.point.x);
+    }
+    EXPECT_EQ(runs, 15);
+    // Wherever the tolerance comparison is decided by the intercepts alone (0.1 or more apart),
+    // the sorted order keeps it.
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t j = i + 1; j < pieces.size(); ++j)
+            if (std::fabs(EdgeIntercept(pieces[j]) - EdgeIntercept(pieces[i])) >= 0.1) {
+                EXPECT_FALSE(EdgeInterceptLess(pieces[j], pieces[i])) << i << " " << j;
+            }
 }
 
 } // namespace

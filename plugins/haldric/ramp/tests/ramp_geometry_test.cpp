@@ -192,6 +192,29 @@ TEST(RampOffsetLine, AnArcKeepsItsCentreAndGrowsByTheOffsetToTheRight) {
     }
 }
 
+// Two straight edges meet where their offset lines cross, and that corner carries the bulge of
+// the input vertex before it: a bulge of 0.005 (an edge straight within 0.01) goes with it.
+TEST(RampOffsetLine, TwoStraightEdgesMeetAtTheirOffsetLinesCornerWithTheBulgeBefore) {
+    const std::vector<sys::PolyVertex> line = {sys::PolyVertex(sys::Point2d(0, 0), 0.005f), sys::PolyVertex(1000, 0),
+                                               sys::PolyVertex(1000, 1000)};
+    std::vector<sys::PolyVertex> out;
+    OffsetOpenPolyline(100, line, out);
+    ASSERT_EQ(out.size(), 3u);
+    // Right of travel: the first edge at y = -100, the second at x = 1100; they cross at (1100, -100).
+    EXPECT_NEAR(out[1].point.x, 1100, 1e-9);
+    EXPECT_NEAR(out[1].point.y, -100, 1e-9);
+    EXPECT_FLOAT_EQ(out[1].bulge, 0.005f);
+    EXPECT_EQ(out[0].bulge, 0.0f) << "a straight first edge starts at bulge 0";
+    // Parallel edges that do not meet: the end of the first within 10 mm of the second's start.
+    const std::vector<sys::PolyVertex> straight = {sys::PolyVertex(0, 0), sys::PolyVertex(sys::Point2d(1000, 0), 0.004f),
+                                                   sys::PolyVertex(2000, 0)};
+    out.clear();
+    OffsetOpenPolyline(100, straight, out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_NEAR(out[1].point.x, 1000, 1e-9);
+    EXPECT_FLOAT_EQ(out[1].bulge, 0.0f) << "the bulge of input vertex 0";
+}
+
 TEST_F(RampGeometry, ALineAcrossACurvedPieceMeetsItsArcsAtTheLevelsByAngle) {
     const float quarter = static_cast<float>(std::tan(M_PI / 8));
     // A quarter ring rising 1000 from its start section on the x axis to its end on the y axis.

@@ -56,6 +56,24 @@ TEST_F(StairEditorForm, AScissorStairCountsTwoShapesAsOneStepOfTheCount) {
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"TD1", L"TD2", L"TD3", L"TD4"}));
 }
 
+// A scissor stair pairs its flights; a file whose pair lost a flight still opens with the whole
+// count of pairs, int(3 x 0.5) = 1, and that count typed again is no change.
+TEST_F(StairEditorForm, AScissorStairWithAnOddFlightShowsItsWholePairs) {
+    auto scissor = std::make_unique<CMirvale_JD>();
+    scissor->SetHandle(kStair);
+    scissor->SetBlockHandle(kFloor);
+    scissor->width1 = scissor->width2 = 1200;
+    scissor->assemblies = db().stair->assemblies;
+    scissor->assemblies.push_back(db().stair->assemblies[0]);
+    db().stair = std::move(scissor);
+    form.canvas.Clear();
+    ASSERT_TRUE(form.LoadFromStair());
+    EXPECT_EQ(form.flightCountBox->Text(), L"1");
+    form.SetFlightCount(form.flightCountBox->Text().c_str());
+    EXPECT_EQ(Names().size(), 3u);
+    EXPECT_EQ(form.canvas.modifiedCount, 0);
+}
+
 // The count is the whole number at the front of the box's text (at most 20 characters of it):
 // 0, below or none changes nothing and the status bar stays empty, as does the current count.
 // Only a count past 1000, whose flights would fill the memory, is refused on the status bar.

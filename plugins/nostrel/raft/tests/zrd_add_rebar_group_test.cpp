@@ -436,6 +436,38 @@ TEST_F(RaftBarGroup, ASplicedGroupSketchesOnlyItsPieceInThePartitionShown) {
     }
 }
 
+// Partition 0 is the list of all partitions, not the ground outside them: a group whose first
+// piece lies in no partition is listed whole there and so is sketched whole, as with no filter.
+TEST_F(RaftBarGroup, TheListOfAllPartitionsSketchesASplicedGroupWhole) {
+    struct OutsideThenOne final : sys::PartitionObj {
+        std::int32_t selected = 0;
+        std::int32_t Selected() const override { return selected; }
+        std::int32_t IndexOfEdge(const sys::PolyVertex* v, const sys::Point2d* next) const override {
+            return (v->point.x + next->x) / 2 < 6000 ? 0 : 1;
+        }
+        std::int32_t IndexOfPoint(const sys::Point2d*) const override { return 0; }
+    };
+    auto sketch = [](const sys::PartitionObj* partitions) {
+        ZrdAddRebar o;
+        ZrdAddRebarGroupSpread(o, 400, 12000, 12000);
+        o.defaultGroup.joints = {ZrdAddRebarGroupJoint(2, 6000, 0)};
+        Shapes shapes;
+        o.defaultGroup.DescribeShapeIn(&shapes, 300, 100, partitions);
+        return shapes;
+    };
+    OutsideThenOne all;
+    const Shapes whole = sketch(nullptr);
+    const Shapes listed = sketch(&all);
+    ASSERT_EQ(listed.vertices.size(), whole.vertices.size());
+    // 12000 long, sleeve at 6000: the piece 6000, then the rest 12000 - 6000 = 6000 behind a joint.
+    ASSERT_EQ(listed.vertices.size(), 3u);
+    EXPECT_EQ(listed.vertices[1].flags & 1, 1) << "the joint stays in the sketch";
+    for (std::size_t k = 0; k < whole.vertices.size(); ++k) {
+        EXPECT_EQ(Low(listed.vertices[k]), Low(whole.vertices[k])) << k;
+        EXPECT_EQ(int{listed.vertices[k].flags}, int{whole.vertices[k].flags}) << k;
+    }
+}
+
 TEST_F(RaftBarGroup, AFreeShapeWithMoreLegsThanTheSketchHoldsStaysWithinIt) {
     ZrdAddRebar o;
     ZrdAddRebarGroupSpread(o, 400, 5000, 5000);

@@ -128,15 +128,26 @@ TEST(ColumnDetailFieldsTest, ElevationTexts) {
         {L"", ColumnDetailFields::kFoundation, ColumnDetailFields::kTop},
         {L"0", 0, 0},
         {L"0.000", 0, 0},
-        {L"1e300", INT_MAX, INT_MAX},
-        {L"-1e300", INT_MIN, INT_MIN},
+        // The millimetres an int32 holds, to its ends, are read as typed: 2147483.647 m is
+        // 2147483647 mm (the top's value), -2147483.648 m is -2147483648 mm (the foundation's).
+        {L"2147483.647", INT_MAX, INT_MAX},
+        {L"-2147483.647", -2147483647, -2147483647},
+        {L"-2147483.648", INT_MIN, INT_MIN},
+        // Past them the level would wrap: refused, the fields keep 1000 and 5000.
+        {L"2147483.648", 1000, 5000},
+        {L"-2147483.649", 1000, 5000},
+        {L"1e300", 1000, 5000},
+        {L"-1e300", 1000, 5000},
+        {L"nan", 1000, 5000},
     };
     for (const auto& c : cases) {
         ColumnDetailFields f;
+        f.bottomElevation = 1000;
+        f.topElevation = 5000;
         f.SetBottomFromText(c.text);
         f.SetTopFromText(c.text);
-        EXPECT_EQ(f.bottomElevation, c.bottom) << "bottom";
-        EXPECT_EQ(f.topElevation, c.top) << "top";
+        EXPECT_EQ(f.bottomElevation, c.bottom) << "bottom " << c.text;
+        EXPECT_EQ(f.topElevation, c.top) << "top " << c.text;
     }
     ColumnDetailFields f;
     f.SetBottomFromText(L"2.010");

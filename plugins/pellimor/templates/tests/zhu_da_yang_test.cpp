@@ -171,8 +171,17 @@ TEST(ColumnDetailRecord, ElevationTextsAndTheirReading) {
     const Case cases[] = {
         {L"2.010", 2010, 2010}, {L"基础", ZhuDaYang::kFoundation, ZhuDaYang::kTop}, {L"0", 0, 0},
         {L"0.000", 0, 0},       {L"", ZhuDaYang::kFoundation, ZhuDaYang::kTop},     {L"-0.05", -50, -50},
+        // To the ends of the int32 millimetres a level is read as typed: 2147483.647 m is
+        // 2147483647 mm even as a bottom, -2147483.647 m is -2147483647 mm even as a top.
+        {L"2147483.647", 2147483647, 2147483647}, {L"-2147483.647", -2147483647, -2147483647},
+        {L"-2147483.648", ZhuDaYang::kFoundation, ZhuDaYang::kFoundation},
+        // Past them it would wrap: refused, the detail keeps 1000 and 5000.
+        {L"2147483.648", 1000, 5000}, {L"-2147483.649", 1000, 5000}, {L"1e300", 1000, 5000},
+        {L"-1e300", 1000, 5000},
     };
     for (const Case& c : cases) {
+        detail.bottomElevation = 1000;
+        detail.topElevation = 5000;
         detail.SetBottomFromText(c.typed);
         detail.SetTopFromText(c.typed);
         EXPECT_EQ(detail.bottomElevation, c.bottom) << c.typed;

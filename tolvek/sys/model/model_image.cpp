@@ -1111,8 +1111,9 @@ ModelReadResult ReadImage(const MemoryStream& image, const FileArrival* arrival,
     out.unreadClasses.clear();
     out.database.reset();
     out.damage = nullptr;
-    // A file of fewer bytes than the magic is what a file that ended before it is.
-    if (image.Size() < kMagicLength || (arrival && !arrival->Await(kMagicLength))) {
+    // A file of fewer bytes than the magic is what a file that ended before it is. The bytes
+    // arriving are awaited first even then: the few there are may still be on their way.
+    if ((arrival && !arrival->Await(kMagicLength)) || image.Size() < kMagicLength) {
         const std::uint32_t got = std::min<std::uint32_t>(image.Size(), kMagicLength);
         const bool prefix = got == 0 || std::memcmp(image.Data(), kMagicText, std::min<std::uint32_t>(got, 4)) == 0;
         out.damage = prefix ? kDamageCutShort : kDamageWrongHeader;

@@ -53,7 +53,7 @@ void QiangGjGroupTextsLine(Render* r, double x1, double y1, double x2, double y2
 
 // A text; key 0 leaves it not editable.
 void QiangGjGroupTextsText(Render* r, std::uint64_t key, const std::wstring& text, double x, double y, double angle) {
-    r->SetTextKey(static_cast<std::intptr_t>(key));
+    r->SetTextKey(static_cast<std::uint64_t>(key));
     const sys::Point2d at(x, y);
     r->DrawText(text.c_str(), static_cast<int>(text.size()), at, kTextHeight, angle, kCentred, 1.0);
     r->SetTextKey(0);
@@ -283,7 +283,7 @@ void DrawHorizontalRun(Render* r, const CQiang_SPGangJin& bar, double x1, double
     }
     if (label.shown) {
         r->SetColor(0x0D5E5C);
-        r->SetTextKey(static_cast<std::intptr_t>(GroupTextKey(item, kSpecLabelCode)));
+        r->SetTextKey(static_cast<std::uint64_t>(GroupTextKey(item, kSpecLabelCode)));
         const std::wstring text = LetterSpec(bar.spec.Spec());
         const sys::Point2d at(label.at, y + 10);
         r->DrawText(text.c_str(), static_cast<int>(text.size()), at, kTextHeight, 0, 2, 1.0);

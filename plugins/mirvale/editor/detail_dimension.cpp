@@ -31,7 +31,7 @@ void DrawDetailDimension(sys::QuickDraw::IRender* render, std::uint32_t key, con
     // The library draws a dimension through a point: the offset from the middle, along the
     // run's left normal.
     const sys::Point2d through{(a.x + b.x) / 2.0 - dy / length * kOffset, (a.y + b.y) / 2.0 + dx / length * kOffset};
-    render->SetTextKey(static_cast<std::intptr_t>(key));
+    render->SetTextKey(static_cast<std::uint64_t>(key));
     style.DrawAligned(render, a, b, through);
     render->SetTextKey(0);
 }

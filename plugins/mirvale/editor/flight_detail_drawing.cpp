@@ -37,7 +37,7 @@ constexpr double kWidthFactor = 0.75;
 constexpr std::uint32_t Key(int sub) { return kFlightTextClass | static_cast<std::uint32_t>(sub); }
 
 void Text(Render* r, const std::wstring& text, const Point2d& at, int alignment, std::uint32_t key = 0) {
-    r->SetTextKey(static_cast<std::intptr_t>(key));
+    r->SetTextKey(static_cast<std::uint64_t>(key));
     r->DrawText(text.c_str(), static_cast<int>(text.size()), at, kTextHeight, 0.0, alignment, kWidthFactor);
     r->SetTextKey(0);
 }
@@ -237,7 +237,7 @@ void DrawCallout(Render* r, const MirvaleData_AT& f, const Point2d& o, int colou
     r->SetColor(colour);
     const std::wstring text = f.CalloutText(IsFormworkEdition());
     const Point2d at{o.x - 200.0, o.y + f.height / 2.0 + 120.0};
-    r->SetTextKey(static_cast<std::intptr_t>(Key(1)));
+    r->SetTextKey(static_cast<std::uint64_t>(Key(1)));
     r->DrawMText(text.c_str(), static_cast<unsigned>(text.size()), &at, kTextHeight, 0.0, 0, kWidthFactor,
                  kTextHeight + 10.0);
     r->SetTextKey(0);

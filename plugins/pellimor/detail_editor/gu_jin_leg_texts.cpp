@@ -45,7 +45,7 @@ LegPlace PlaceOnLeg(const sys::Point2d& a, const sys::Point2d& b) {
 void DrawAlong(sys::QuickDraw::IRender* r, std::uint64_t field, const std::wstring& text, const LegPlace& place,
                double offset) {
     const sys::Point2d at = place.mid + place.normal * offset;
-    r->SetTextKey(static_cast<std::intptr_t>(field));
+    r->SetTextKey(static_cast<std::uint64_t>(field));
     r->DrawText(text.c_str(), static_cast<int>(text.size()), at, kTextHeight, place.angle, kCentredOnBaseLine,
                 kWidthFactor);
 }

@@ -55,7 +55,7 @@ std::wstring SpacingText(const sys::RebarAltDenseSpacingSpec& notation) {
 void Text(sys::QuickDraw::IRender* r, std::uint64_t field, const std::wstring& text, double x, double y, double height,
           int alignment) {
     const sys::Point2d at(x, y);
-    r->SetTextKey(static_cast<std::intptr_t>(field));
+    r->SetTextKey(static_cast<std::uint64_t>(field));
     r->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, 0, alignment, kGuJinLegendWidthFactor);
 }
 

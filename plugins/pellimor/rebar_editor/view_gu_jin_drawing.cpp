@@ -46,7 +46,7 @@ void StrokeLine(IRender* r, double x0, double y0, double x1, double y1, double w
 void Text(IRender* r, const std::wstring& text, double x, double y, double height, double angle, int alignment,
           std::uint64_t tag) {
     const sys::Point2d at(x, y);
-    r->SetTextKey(static_cast<std::intptr_t>(tag));
+    r->SetTextKey(static_cast<std::uint64_t>(tag));
     r->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, angle, alignment, 1.0);
 }
 
@@ -57,7 +57,7 @@ void Dimension(IRender* r, double x, double from, double to, std::uint64_t tag) 
     dimension.textHeight = 80;
     dimension.color = kDimensionColour;
     r->SetColor(kDimensionColour);
-    r->SetTextKey(static_cast<std::intptr_t>(tag));
+    r->SetTextKey(static_cast<std::uint64_t>(tag));
     dimension.DrawOffset(r, sys::Point2d(x, from), sys::Point2d(x, to), kDimensionOffset);
     r->SetTextKey(0);
 }

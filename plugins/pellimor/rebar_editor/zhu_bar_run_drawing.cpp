@@ -66,7 +66,7 @@ public:
     // tag 0: not editable.
     void Text(const std::wstring& text, sys::Point2d at, double height, double angle, std::uint64_t tag) {
         column_.TiltPointsElevation(&at, 1, h_, floorOffset_, displaced_);
-        r_->SetTextKey(static_cast<std::intptr_t>(tag));
+        r_->SetTextKey(static_cast<std::uint64_t>(tag));
         r_->DrawText(text.c_str(), static_cast<int>(text.size()), at, height, angle, 1, 1.0);
     }
 

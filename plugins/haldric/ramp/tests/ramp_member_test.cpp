@@ -284,7 +284,7 @@ TEST_F(RampMember, AnElevationTextIsTheLevelAtItsFront) {
         ramp.SetTextField(c.field, c.typed, 0);
         const RampTrackPoint& point = ramp.trackPoints[static_cast<std::size_t>(c.field - 1)];
         EXPECT_EQ(point.elevation, c.elevation);
-        if (c.field == 1) EXPECT_EQ(SpecText(point.bottomBar), c.bottom);
+        if (c.field == 1) { EXPECT_EQ(SpecText(point.bottomBar), c.bottom); }
         EXPECT_EQ(host.app.prompts, c.said != nullptr ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{});
     }
 }

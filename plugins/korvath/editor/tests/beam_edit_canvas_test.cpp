@@ -122,7 +122,7 @@ TEST_F(BeamEditCanvasTest, LanesTakeTheDrawnEndsOfTheBarsTheirShapesIncluded) {
             if (row->barRecord.Kind() == 2) second.push_back(row);
         ASSERT_EQ(second.size(), 2u);
         if (StartX(*second[0]) > StartX(*second[1])) std::swap(second[0], second[1]);
-        if (crank) ASSERT_DOUBLE_EQ(second[0]->outline.back().x, 3500);
+        if (crank) { ASSERT_DOUBLE_EQ(second[0]->outline.back().x, 3500); }
         EXPECT_EQ(second[0]->barRecord.y - second[1]->barRecord.y, crank ? 700 : 0);
     }
 }

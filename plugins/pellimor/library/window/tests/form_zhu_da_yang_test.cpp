@@ -383,7 +383,7 @@ TEST_F(ColumnLibraryWindow, TheSixRowsShowTheDetailAndTheirEditsGoBackIntoIt) {
         EXPECT_EQ(kept.grade, c.grade) << form.coreStirrupRow.Value();
         EXPECT_EQ(kept.diameter, c.diameter) << form.coreStirrupRow.Value();
         EXPECT_EQ(detail->coreStirrup.Spacing(), c.spacing) << form.coreStirrupRow.Value();
-        if (c.spacing == 0) EXPECT_EQ(form.coreStirrupRow.Value(), L"") << "a refused text empties the row";
+        if (c.spacing == 0) { EXPECT_EQ(form.coreStirrupRow.Value(), L"") << "a refused text empties the row"; }
     }
 
     form.typeRow.SetValue(L"暗柱");

@@ -15,11 +15,15 @@ at its top: its brown outline is drawn anew (its run grows from 1100 to 1249, wo
 flight-type unit test; the canvas's small digits are beyond the text finder). Its "梯段" goes from 2 to 4 (typed in the
 field): the view is fitted again, so that the two new flights show above the first two, a second
 blue flight among them, and nothing climbs off the canvas. Closing the form asks "保存修改？"
-(caption "楼梯"), answered Yes.
+(caption "楼梯"), answered Yes. Before that the editor's "标注" (the ruler picture after "镜像")
+asks "指定第1点" on the canvas; "0,0" typed there is no point: the command ends, and no
+"指定第2点" follows.
 """
 
 import time
 
+import road_secondary_wall
+import road_typed_points
 import steps
 
 PROJECT = "新工程"
@@ -43,6 +47,7 @@ def run(road):
     road.step("four-flights", choose_flight_count, u, "4")
     bands, clear = wait_flight_bands(u, form, 2)
     steps.expect(bands == 2 and clear, "after 梯段 4 two blue flights, none off the canvas: %d, %s" % (bands, clear))
+    road.step("measure-typed", measure_ended_by_typed_text, u)
     road.step("stair-editor-closed", close_stair_editor, u, road.window_manager)
     steps.quit_without_saving(road, window)
 
@@ -57,6 +62,21 @@ def open_stair_editor(u, grid, first, second):
     place = u.wait_placed(u.wait_window(EDITOR))
     u.shot(keep_as="stair-editor")
     return place
+
+
+def measure_ended_by_typed_text(u):
+    """"标注", then "0,0" typed at "指定第1点" and Return: the command ends there."""
+    x, y, w, h = u.wait_placed(u.wait_window(EDITOR))
+    mirror = u.wait_text("镜像", region=(x, y, w, 80))
+    band = (mirror.x + mirror.width, mirror.y - 6, 120, mirror.height + 12)
+    u.click(*u.wait_for("the dimension button", lambda s: road_secondary_wall._ruler(s, band)))
+    away = (x + w // 2, y + 45 * h // 100)
+    steps.wait_prompt(u, "指定第1点", away)
+    u.type("0,0")
+    u.key("Return")
+    road_typed_points.expect_ended(u, "指定第1点", away)
+    steps.expect(not u.find_text("指定第2点", size=steps.PROMPT_SIZE),
+                 "the typed 0,0 was taken as the first point")
 
 
 def choose_flight_count(u, count):
